@@ -1,0 +1,16 @@
+#include "engine/game_variant.h"
+
+#include <stdexcept>
+
+namespace zelmo {
+
+const GameVariant& VariantWithDigits(int digits)
+{
+    for (const GameVariant& variant : kVariants) {
+        if (variant.digits == digits)
+            return variant;
+    }
+    throw std::out_of_range("no game variant with that digit count");
+}
+
+} // namespace zelmo

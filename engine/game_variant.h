@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace zelmo {
+
+// One of the three games, keyed by its digit count. Everything that differs
+// between them is in this table; the logic is shared.
+struct GameVariant {
+    std::int16_t digits;
+    std::int32_t lowerBound;      // inclusive range of the range test
+    std::int32_t upperBound;
+    std::string_view module;      // the historical name of the variant's code unit
+    std::string_view optionButton; // its option button on the options screen
+    std::size_t index;            // position in kVariants, for the state records
+};
+
+inline constexpr std::array<GameVariant, 3> kVariants{{
+    {3, 102, 988, "Модуль3", "OptionButton1", 0},
+    {4, 1011, 9877, "Модуль1", "OptionButton2", 1},
+    {5, 10223, 98766, "Модуль2", "OptionButton3", 2},
+}};
+
+inline constexpr const GameVariant& kThreeDigits = kVariants[0];
+inline constexpr const GameVariant& kFourDigits = kVariants[1];
+inline constexpr const GameVariant& kFiveDigits = kVariants[2];
+
+// The variant with this many digits; digits must be 3, 4 or 5.
+const GameVariant& VariantWithDigits(int digits);
+
+} // namespace zelmo

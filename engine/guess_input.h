@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace zelmo {
+
+// Reads the player's entry as a 32-bit whole number: blanks around it and a
+// leading sign are allowed, and a fraction written with decimalSeparator is
+// rounded to the nearest whole number, halves to even. Anything else, or a
+// number outside the 32-bit range, gives nullopt.
+std::optional<std::int32_t> ParseGuess(std::string_view text, std::string_view decimalSeparator);
+
+} // namespace zelmo

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+#include "engine/seams.h"
+
+namespace zelmo {
+
+// Mersenne Twister, seeded from all the bits of the seed together with a count
+// of reseeds, so that two seeds from the same clock reading still differ.
+class SystemRandom final : public RandomSource {
+public:
+    void Seed(double seed) override;
+    float Next() override;
+
+private:
+    std::mt19937 generator;
+    std::uint32_t reseeds = 0;
+};
+
+class SystemClock final : public Clock {
+public:
+    double SecondsSinceMidnight() override;
+};
+
+} // namespace zelmo

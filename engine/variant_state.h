@@ -1,0 +1,22 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace zelmo {
+
+// The state of one variant's current game. Digits are kept at indexes 1..N,
+// most significant first; index 0 is never used.
+struct VariantState {
+    std::array<std::int16_t, 6> SecretDigits{};
+    std::array<std::int16_t, 7> GuessDigits{};
+    std::int16_t Cows = 0;
+    std::int16_t Bulls = 0;
+    std::int16_t Attempt = 0;      // number of the next attempt, and of the row it fills
+    std::int16_t SecretNumber = 0; // the first min(N, 4) secret digits as a number
+    bool GuessValid = false;
+
+    bool operator==(const VariantState&) const = default;
+};
+
+} // namespace zelmo

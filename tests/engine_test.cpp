@@ -1,0 +1,433 @@
+#include <QTest>
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/engine.h"
+#include "engine/system_sources.h"
+#include "engine/texts.h"
+#include "fakes/engine_fakes.h"
+
+using namespace zelmo;
+using fakes::FakeBoard;
+using fakes::FakeMessages;
+using fakes::FixedClock;
+using fakes::ScriptedRandom;
+
+namespace {
+
+struct Rig {
+    FakeBoard board;
+    FakeMessages messages;
+    ScriptedRandom random;
+    FixedClock clock;
+    Engine engine{board, messages, random, clock};
+
+    void StartWithSecret(const GameVariant& variant, const std::vector<int>& digits)
+    {
+        random.QueueSecret(digits);
+        engine.NewGame(variant);
+    }
+};
+
+std::vector<int> FirstDigits(int n)
+{
+    std::vector<int> digits{1, 2, 3, 4, 5};
+    digits.resize(n);
+    return digits;
+}
+
+// A guess with the wanted counts against the secret 1, 2, ..., N: the first
+// `cows` digits in place, the next `bulls` taken from later secret places, the
+// rest filled with digits that the secret lacks.
+std::int32_t GuessWithCounts(int n, int cows, int bulls)
+{
+    const std::vector<int> secret = FirstDigits(n);
+    std::vector<int> guess(n);
+    const int tail = n - cows;
+    for (int i = 0; i < cows; ++i)
+        guess[i] = secret[i];
+    for (int k = 0; k < bulls; ++k)
+        guess[cows + k] = secret[cows + (k + 1) % tail];
+    const int fillers[] = {6, 7, 8, 9, 0};
+    for (int i = cows + bulls, f = 0; i < n; ++i)
+        guess[i] = fillers[f++];
+    std::int32_t number = 0;
+    for (int d : guess)
+        number = number * 10 + d;
+    return number;
+}
+
+} // namespace
+
+class EngineTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyReachableVerdict_data();
+    void everyReachableVerdict();
+    void rangeAndRepetition_data();
+    void rangeAndRepetition();
+    void revealText_data();
+    void revealText();
+    void newGameClearsRowsThenVerdictThenInput();
+    void newGameLeavesOtherVariantsAlone();
+    void firstDigitIsRedrawnAgainstPreviousSecondDigit();
+    void secretsStayWellFormedOverManyGames_data();
+    void secretsStayWellFormedOverManyGames();
+    void sameGuessTwiceTakesTheNextRow();
+    void winIsOnlyAText();
+    void guessesPastTheLastRowAreScoredAndCounted();
+    void attemptStopsAtItsMaximum();
+    void seedCarriesTheFractionOfASecond();
+};
+
+void EngineTest::everyReachableVerdict_data()
+{
+    QTest::addColumn<int>("digits");
+    QTest::addColumn<int>("cows");
+    QTest::addColumn<int>("bulls");
+    QTest::addColumn<QString>("verdict");
+
+    struct Row {
+        int cows, bulls;
+        std::vector<int> variants;
+        const char* cowsWord;
+        const char* bullsWord;
+    };
+    const std::vector<Row> rows{
+        {0, 0, {3, 4, 5}, " коров и ", " быков."},
+        {0, 1, {3, 4, 5}, " коров и ", " бык."},
+        {0, 2, {3, 4, 5}, " коров и ", " быка."},
+        {0, 3, {3, 4, 5}, " коров и ", " быка."},
+        {0, 4, {4, 5}, " коров и ", " быка."},
+        {0, 5, {5}, " коров и ", " быка."},
+        {1, 0, {3, 4, 5}, " коров\u0061 и ", " быков."},
+        {1, 1, {3, 4, 5}, " корова и ", " бык. "},
+        {1, 2, {3, 4, 5}, " коров\u0061 и ", " быка."},
+        {1, 3, {4, 5}, " коров\u0061 и ", " быка."},
+        {1, 4, {5}, " коров\u0061 и ", " быка."},
+        {2, 0, {3, 4, 5}, " коровы и ", " быков."},
+        {2, 1, {4, 5}, " коровы и ", " бык."},
+        {2, 2, {4, 5}, " коровы и ", " быка."},
+        {2, 3, {5}, " коровы и ", " быка."},
+        {3, 0, {4, 5}, " коровы и ", " быков."},
+        {3, 1, {5}, " коровы и ", " бык."},
+        {3, 2, {5}, " коровы и ", " быка."},
+        {4, 0, {5}, " коровы и ", " быков."},
+        {3, 0, {3}, nullptr, nullptr},
+        {4, 0, {4}, nullptr, nullptr},
+        {5, 0, {5}, nullptr, nullptr},
+    };
+    for (const Row& row : rows) {
+        for (int n : row.variants) {
+            const QString verdict = row.cowsWord
+                ? QStringLiteral("У вас %1%2%3%4").arg(row.cows).arg(QString::fromUtf8(row.cowsWord)).arg(row.bulls).arg(QString::fromUtf8(row.bullsWord))
+                : QStringLiteral("ВЫ УГАДАЛИ ЧИСЛО ЗА 1 ПОПЫТОК!");
+            QTest::addRow("N=%d %d cows %d bulls", n, row.cows, row.bulls) << n << row.cows << row.bulls << verdict;
+        }
+    }
+}
+
+void EngineTest::everyReachableVerdict()
+{
+    QFETCH(int, digits);
+    QFETCH(int, cows);
+    QFETCH(int, bulls);
+    QFETCH(QString, verdict);
+    const GameVariant& variant = VariantWithDigits(digits);
+
+    Rig rig;
+    rig.StartWithSecret(variant, FirstDigits(digits));
+    const std::int32_t guess = GuessWithCounts(digits, cows, bulls);
+    rig.engine.EvaluateGuess(variant, guess);
+
+    const VariantState& state = rig.engine.State(variant);
+    QCOMPARE(state.Cows, cows);
+    QCOMPARE(state.Bulls, bulls);
+    QCOMPARE(QString::fromStdString(rig.board.Text("pri")), verdict);
+    QCOMPARE(QString::fromStdString(rig.board.Text("TextBox1")), QStringLiteral("%1 - %2; %3").arg(guess).arg(cows).arg(bulls));
+    QCOMPARE(state.Attempt, 2);
+}
+
+void EngineTest::rangeAndRepetition_data()
+{
+    QTest::addColumn<int>("digits");
+    QTest::addColumn<int>("guess");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<bool>("passesRange");
+
+    QTest::newRow("3: 101 below range") << 3 << 101 << false << false;
+    QTest::newRow("3: 102 lower bound") << 3 << 102 << true << true;
+    QTest::newRow("3: 988 upper bound repeats") << 3 << 988 << false << true;
+    QTest::newRow("3: 989 above range") << 3 << 989 << false << false;
+    QTest::newRow("3: 123 from 0123") << 3 << 123 << true << true;
+    QTest::newRow("4: 1010 below range") << 4 << 1010 << false << false;
+    QTest::newRow("4: 1011 lower bound repeats") << 4 << 1011 << false << true;
+    QTest::newRow("4: 9876 accepted") << 4 << 9876 << true << true;
+    QTest::newRow("4: 9877 upper bound repeats") << 4 << 9877 << false << true;
+    QTest::newRow("4: 9878 above range") << 4 << 9878 << false << false;
+    QTest::newRow("4: 123 from 0123") << 4 << 123 << false << false;
+    QTest::newRow("4: zero") << 4 << 0 << false << false;
+    QTest::newRow("4: negative") << 4 << -1234 << false << false;
+    QTest::newRow("4: int min") << 4 << std::numeric_limits<int>::min() << false << false;
+    QTest::newRow("4: int max") << 4 << std::numeric_limits<int>::max() << false << false;
+    QTest::newRow("5: 10222 below range") << 5 << 10222 << false << false;
+    QTest::newRow("5: 10223 lower bound repeats") << 5 << 10223 << false << true;
+    QTest::newRow("5: 98765 accepted") << 5 << 98765 << true << true;
+    QTest::newRow("5: 98766 upper bound repeats") << 5 << 98766 << false << true;
+    QTest::newRow("5: 98767 above range") << 5 << 98767 << false << false;
+}
+
+void EngineTest::rangeAndRepetition()
+{
+    QFETCH(int, digits);
+    QFETCH(int, guess);
+    QFETCH(bool, accepted);
+    QFETCH(bool, passesRange);
+    const GameVariant& variant = VariantWithDigits(digits);
+
+    Rig rig;
+    rig.StartWithSecret(variant, {9, 8, 7, 6, 5});
+    rig.engine.EvaluateGuess(variant, GuessWithCounts(digits, 0, 0)); // a valid guess first
+    const VariantState before = rig.engine.State(variant);
+    const std::size_t writesBefore = rig.board.writes.size();
+
+    rig.engine.EvaluateGuess(variant, guess);
+    const VariantState& state = rig.engine.State(variant);
+    QCOMPARE(state.GuessValid, accepted);
+    if (accepted) {
+        QCOMPARE(state.Attempt, before.Attempt + 1);
+        QVERIFY(rig.board.Text("pri") != kInvalidInputText);
+        return;
+    }
+    QCOMPARE(rig.board.Text("pri"), std::string(kInvalidInputText));
+    QCOMPARE(rig.board.writes.size(), writesBefore + 1); // pri alone
+    QCOMPARE(state.Attempt, before.Attempt);
+    QCOMPARE(state.Cows, 0);
+    QCOMPARE(state.Bulls, 0);
+    if (passesRange) {
+        const std::string text = std::to_string(guess);
+        for (int i = 1; i <= digits; ++i)
+            QCOMPARE(state.GuessDigits[i], text[i - 1] - '0');
+    } else {
+        QCOMPARE(state.GuessDigits, before.GuessDigits);
+    }
+}
+
+void EngineTest::revealText_data()
+{
+    QTest::addColumn<int>("digits");
+    QTest::addColumn<QList<int>>("secret");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("secretNumber");
+
+    QTest::newRow("3 digits") << 3 << QList<int>{9, 0, 7} << "Я задумал число 907" << 907;
+    QTest::newRow("4 digits") << 4 << QList<int>{1, 0, 2, 3} << "Я задумал число 1023" << 1023;
+    QTest::newRow("5 digits, fifth apart") << 5 << QList<int>{1, 0, 2, 3, 4} << "Я задумал число 10234" << 1023;
+}
+
+void EngineTest::revealText()
+{
+    QFETCH(int, digits);
+    QFETCH(QList<int>, secret);
+    QFETCH(QString, text);
+    QFETCH(int, secretNumber);
+    const GameVariant& variant = VariantWithDigits(digits);
+
+    Rig rig;
+    rig.StartWithSecret(variant, std::vector<int>(secret.begin(), secret.end()));
+    QCOMPARE(rig.engine.State(variant).SecretNumber, secretNumber);
+    const auto boardBefore = rig.board.texts;
+    rig.engine.RevealSecret(variant);
+
+    QCOMPARE(rig.messages.shown.size(), 1u);
+    QCOMPARE(QString::fromStdString(rig.messages.shown[0].text), text);
+    QCOMPARE(rig.messages.shown[0].title, "Ха-ха-ха");
+    QVERIFY(rig.messages.shown[0].icon == MessageIcon::None);
+    QCOMPARE(rig.board.texts, boardBefore);
+    QCOMPARE(rig.engine.State(variant).Attempt, 1);
+}
+
+void EngineTest::newGameClearsRowsThenVerdictThenInput()
+{
+    Rig rig;
+    rig.board.SetText("TextBox27", "old 27");
+    rig.board.SetText("TextBox28", "old 28");
+    rig.board.writes.clear();
+    rig.StartWithSecret(kFourDigits, {1, 2, 3, 4});
+
+    std::vector<std::string> expected;
+    for (int row = 1; row <= 26; ++row)
+        expected.push_back("TextBox" + std::to_string(row));
+    expected.insert(expected.end(), {"pri", "inp"});
+    QCOMPARE(rig.board.writes, expected);
+    QCOMPARE(rig.board.Text("TextBox27"), "old 27");
+    QCOMPARE(rig.board.Text("TextBox28"), "old 28");
+    QCOMPARE(rig.engine.State(kFourDigits).Attempt, 1);
+    // The first game of a variant never redraws its first digit.
+    QVERIFY(rig.random.values.empty());
+}
+
+void EngineTest::newGameLeavesOtherVariantsAlone()
+{
+    Rig rig;
+    rig.StartWithSecret(kThreeDigits, {4, 5, 6});
+    rig.engine.EvaluateGuess(kThreeDigits, 789);
+    const VariantState three = rig.engine.State(kThreeDigits);
+
+    rig.StartWithSecret(kFiveDigits, {1, 2, 3, 4, 5});
+    QCOMPARE(rig.engine.State(kThreeDigits), three);
+    QCOMPARE(rig.engine.State(kFourDigits), VariantState{});
+}
+
+void EngineTest::firstDigitIsRedrawnAgainstPreviousSecondDigit()
+{
+    Rig rig;
+    rig.StartWithSecret(kFourDigits, {1, 5, 2, 3});
+    // The next game draws 5 twice for its first digit before 7 sticks; then
+    // the second digit draws 7, is redrawn, and 5 is allowed there again.
+    for (int first : {5, 5, 7})
+        rig.random.QueueDigit(first, true);
+    for (int later : {7, 5, 1, 2})
+        rig.random.QueueDigit(later, false);
+    rig.engine.NewGame(kFourDigits);
+
+    const auto& digits = rig.engine.State(kFourDigits).SecretDigits;
+    QCOMPARE((std::vector<int>{digits[1], digits[2], digits[3], digits[4]}), (std::vector<int>{7, 5, 1, 2}));
+    QCOMPARE(rig.engine.State(kFourDigits).SecretNumber, 7512);
+    QVERIFY(rig.random.values.empty());
+}
+
+void EngineTest::secretsStayWellFormedOverManyGames_data()
+{
+    QTest::addColumn<int>("digits");
+    QTest::newRow("3") << 3;
+    QTest::newRow("4") << 4;
+    QTest::newRow("5") << 5;
+}
+
+void EngineTest::secretsStayWellFormedOverManyGames()
+{
+    QFETCH(int, digits);
+    const GameVariant& variant = VariantWithDigits(digits);
+    Rig rig;
+    // A scripted stream that cycles through every draw position, so redraws of
+    // every kind happen often.
+    std::uint32_t lcg = 12345;
+    auto refill = [&] {
+        for (int i = 0; i < 64; ++i) {
+            lcg = lcg * 1664525u + 1013904223u;
+            rig.random.values.push_back(static_cast<float>(lcg >> 8) * 0x1p-24f);
+        }
+    };
+    int previousSecond = 0;
+    int redrawnGames = 0;
+    for (int game = 0; game < 500; ++game) {
+        refill();
+        const std::size_t before = rig.random.values.size();
+        rig.engine.NewGame(variant);
+        const auto& d = rig.engine.State(variant).SecretDigits;
+        QVERIFY(d[1] >= 1 && d[1] <= 9);
+        QVERIFY(d[1] != previousSecond);
+        std::vector<int> seen(d.begin() + 1, d.begin() + 1 + digits);
+        std::sort(seen.begin(), seen.end());
+        QVERIFY(std::adjacent_find(seen.begin(), seen.end()) == seen.end());
+        if (before - rig.random.values.size() > static_cast<std::size_t>(digits))
+            ++redrawnGames;
+        previousSecond = d[2];
+        rig.random.values.clear();
+    }
+    QVERIFY(redrawnGames > 0);
+    QCOMPARE(rig.random.seeds.size(), 500u);
+}
+
+void EngineTest::sameGuessTwiceTakesTheNextRow()
+{
+    Rig rig;
+    rig.StartWithSecret(kFourDigits, {1, 2, 3, 4});
+    rig.engine.EvaluateGuess(kFourDigits, 1243);
+    rig.engine.EvaluateGuess(kFourDigits, 1243);
+    QCOMPARE(rig.board.Text("TextBox1"), "1243 - 2; 2");
+    QCOMPARE(rig.board.Text("TextBox2"), "1243 - 2; 2");
+    QCOMPARE(rig.board.Text("pri"), "У вас 2 коровы и 2 быка.");
+    QCOMPARE(rig.engine.State(kFourDigits).Attempt, 3);
+}
+
+void EngineTest::winIsOnlyAText()
+{
+    Rig rig;
+    rig.StartWithSecret(kFourDigits, {1, 2, 3, 4});
+    rig.engine.EvaluateGuess(kFourDigits, 5678);
+    rig.engine.EvaluateGuess(kFourDigits, 1234);
+    QCOMPARE(rig.board.Text("pri"), "ВЫ УГАДАЛИ ЧИСЛО ЗА 2 ПОПЫТОК!");
+    QCOMPARE(rig.board.Text("TextBox2"), "1234 - 4; 0");
+    rig.engine.EvaluateGuess(kFourDigits, 4321);
+    QCOMPARE(rig.board.Text("pri"), "У вас 0 коров и 4 быка.");
+    QCOMPARE(rig.board.Text("TextBox3"), "4321 - 0; 4");
+}
+
+void EngineTest::guessesPastTheLastRowAreScoredAndCounted()
+{
+    Rig rig;
+    rig.StartWithSecret(kFourDigits, {1, 2, 3, 4});
+    for (int i = 0; i < 28; ++i)
+        rig.engine.EvaluateGuess(kFourDigits, 5678);
+    QCOMPARE(rig.board.Text("TextBox28"), "5678 - 0; 0");
+    rig.board.writes.clear();
+
+    rig.engine.EvaluateGuess(kFourDigits, 1243);
+    QCOMPARE(rig.board.writes, std::vector<std::string>{"pri"});
+    QCOMPARE(rig.board.Text("pri"), "У вас 2 коровы и 2 быка.");
+    QCOMPARE(rig.engine.State(kFourDigits).Attempt, 30);
+
+    rig.engine.EvaluateGuess(kFourDigits, 1234);
+    QCOMPARE(rig.board.Text("pri"), "ВЫ УГАДАЛИ ЧИСЛО ЗА 30 ПОПЫТОК!");
+    QCOMPARE(rig.board.texts.count("TextBox30"), 0u);
+
+    // A new game leaves the last two rows of the old one in place.
+    rig.StartWithSecret(kFourDigits, {5, 6, 7, 8});
+    QCOMPARE(rig.board.Text("TextBox27"), "5678 - 0; 0");
+    QCOMPARE(rig.board.Text("TextBox26"), "");
+}
+
+void EngineTest::attemptStopsAtItsMaximum()
+{
+    Rig rig;
+    rig.StartWithSecret(kThreeDigits, {1, 2, 3});
+    rig.engine.State(kThreeDigits).Attempt = std::numeric_limits<std::int16_t>::max();
+    rig.engine.EvaluateGuess(kThreeDigits, 456);
+    rig.engine.EvaluateGuess(kThreeDigits, 123);
+    QCOMPARE(rig.engine.State(kThreeDigits).Attempt, std::numeric_limits<std::int16_t>::max());
+    QCOMPARE(rig.board.Text("pri"), "ВЫ УГАДАЛИ ЧИСЛО ЗА 32767 ПОПЫТОК!");
+}
+
+void EngineTest::seedCarriesTheFractionOfASecond()
+{
+    Rig rig;
+    rig.clock.now = 3600.25;
+    rig.StartWithSecret(kFourDigits, {1, 2, 3, 4});
+    rig.clock.now = 3600.75;
+    rig.StartWithSecret(kFourDigits, {5, 6, 7, 8});
+    QCOMPARE(rig.random.seeds, (std::vector<double>{3600.25, 3600.75}));
+
+    // The real source gives different streams for two seeds within one second,
+    // and even for the same reading twice.
+    auto stream = [](SystemRandom& random, double seed) {
+        random.Seed(seed);
+        std::vector<float> values(8);
+        for (float& v : values)
+            v = random.Next();
+        return values;
+    };
+    SystemRandom random;
+    const auto a = stream(random, 3600.25);
+    const auto b = stream(random, 3600.75);
+    const auto c = stream(random, 3600.75);
+    QVERIFY(a != b);
+    QVERIFY(b != c);
+    QVERIFY(std::all_of(a.begin(), a.end(), [](float v) { return v >= 0.0f && v < 1.0f; }));
+}
+
+QTEST_GUILESS_MAIN(EngineTest)
+#include "engine_test.moc"

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/seams.h"
+
+namespace zelmo::fakes {
+
+// Remembers every text written, and the order of the writes.
+class FakeBoard final : public BoardSurface {
+public:
+    void SetText(std::string_view control, std::string_view text) override
+    {
+        texts[std::string(control)] = std::string(text);
+        writes.emplace_back(control);
+    }
+    std::string Text(const std::string& control) const
+    {
+        auto it = texts.find(control);
+        return it == texts.end() ? std::string() : it->second;
+    }
+    std::map<std::string, std::string> texts;
+    std::vector<std::string> writes;
+};
+
+struct ShownMessage {
+    std::string text;
+    std::string title;
+    MessageIcon icon;
+};
+
+class FakeMessages final : public MessageService {
+public:
+    void ShowMessage(std::string_view text, std::string_view title, MessageIcon icon) override
+    {
+        shown.push_back({std::string(text), std::string(title), icon});
+    }
+    std::vector<ShownMessage> shown;
+};
+
+// Hands out the values it was given, in order, and records each seed.
+class ScriptedRandom final : public RandomSource {
+public:
+    void Seed(double seed) override { seeds.push_back(seed); }
+    float Next() override
+    {
+        if (values.empty())
+            throw std::logic_error("the scripted random source ran dry");
+        const float r = values.front();
+        values.pop_front();
+        return r;
+    }
+    // Queue the draws that produce these digits: the first one drawn as 1..9, the rest as 0..9.
+    void QueueDigit(int digit, bool first)
+    {
+        values.push_back(first ? (digit - 1 + 0.5f) / 9.0f : (digit + 0.5f) / 10.0f);
+    }
+    void QueueSecret(const std::vector<int>& digits)
+    {
+        for (std::size_t i = 0; i < digits.size(); ++i)
+            QueueDigit(digits[i], i == 0);
+    }
+    std::deque<float> values;
+    std::vector<double> seeds;
+};
+
+class FixedClock final : public Clock {
+public:
+    double SecondsSinceMidnight() override { return now; }
+    double now = 45296.25;
+};
+
+} // namespace zelmo::fakes
