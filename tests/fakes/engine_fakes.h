@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -38,8 +39,12 @@ public:
     void ShowMessage(std::string_view text, std::string_view title, MessageIcon icon) override
     {
         shown.push_back({std::string(text), std::string(title), icon});
+        if (whileShown)
+            whileShown(shown.back());
     }
     std::vector<ShownMessage> shown;
+    // Runs while the box would be open, before the caller goes on.
+    std::function<void(const ShownMessage&)> whileShown;
 };
 
 // Hands out the values it was given, in order, and records each seed.

@@ -1,0 +1,69 @@
+// The site windows' browser, in a process of its own so that the game never
+// loads a web engine. Started by the game with the window's name (Form1 or
+// Form2); it ends when the user closes the window or the game goes away.
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QSocketNotifier>
+#include <QWebEngineView>
+#include <QWidget>
+
+#include <cstdio>
+#include <unistd.h>
+
+#include "shell/appearance.h"
+#include "shell/site_windows.h"
+
+int main(int argc, char* argv[])
+{
+    // Chromium's sandbox cannot start as root; a normal user keeps it.
+    if (geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Zelmo"));
+
+    QCommandLineParser parser;
+    parser.addPositionalArgument(QStringLiteral("window"), QStringLiteral("Form1 or Form2"));
+    const QCommandLineOption startAddress(QStringLiteral("url"), QStringLiteral("Open this address instead (for tests)."),
+                                          QStringLiteral("address"));
+    parser.addOption(startAddress);
+    const QCommandLineOption reportLoad(QStringLiteral("report-load"), QStringLiteral("Print a line when the page has loaded (for tests)."));
+    parser.addOption(reportLoad);
+    parser.process(app);
+    const QStringList names = parser.positionalArguments();
+    const zelmo::SiteWindowSpec* site = names.size() == 1 ? zelmo::SiteWindowNamed(names.front()) : nullptr;
+    if (!site)
+        parser.showHelp(2);
+
+    QWidget window;
+    window.setObjectName(names.front());
+    window.setWindowTitle(site->title);
+    window.setWindowIcon(zelmo::GlobeIcon());
+    window.resize(site->clientSize);
+    if (site->globeCursor)
+        window.setCursor(zelmo::GlobeCursor());
+
+    auto* browser = new QWebEngineView(&window);
+    browser->setObjectName(QStringLiteral("WebBrowser1"));
+    browser->setGeometry(site->browserGeometry);
+    browser->load(QUrl(parser.isSet(startAddress) ? parser.value(startAddress) : site->url));
+    if (parser.isSet(reportLoad)) {
+        QObject::connect(browser, &QWebEngineView::loadFinished, [](bool ok) {
+            std::printf("loaded: %s\n", ok ? "ok" : "failed");
+            std::fflush(stdout);
+        });
+    }
+
+    // The game holds our standard input open; its end means the game is gone.
+    QSocketNotifier parentWatch(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&parentWatch, &QSocketNotifier::activated, [&parentWatch] {
+        char buffer[256];
+        if (read(STDIN_FILENO, buffer, sizeof buffer) <= 0) {
+            parentWatch.setEnabled(false);
+            QApplication::quit();
+        }
+    });
+
+    window.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,189 @@
+#include "screens/game_board.h"
+
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QLocale>
+#include <QTimer>
+
+#include "engine/engine.h"
+#include "engine/guess_input.h"
+#include "engine/texts.h"
+#include "shell/appearance.h"
+#include "shell/chosen_variant.h"
+#include "shell/controls.h"
+#include "shell/screen_manager.h"
+
+namespace zelmo {
+namespace {
+
+const QColor kYellow(0xFF, 0xFF, 0x80);
+const QColor kOrange(0xFF, 0xC0, 0x80);
+const QColor kBlue(0, 0, 0xFF);
+constexpr int kRowsPerPage = 13;
+
+int RowTop(int row)
+{
+    return 16 + 32 * (row - 1);
+}
+
+} // namespace
+
+GameBoard::GameBoard(ScreenManager& screens, Engine& engine)
+    : FormScreen({ScreenId::UserForm2, QStringLiteral("Зорвинка"), {431, 492}, QPoint(11, 22), kYellow, SunIcon()}),
+      screens(screens), engine(engine)
+{
+    const QPalette& system = palette();
+    const QFont tahoma9 = FormFont(QStringLiteral("Tahoma"), 9);
+    const QFont tahoma9Bold = FormFont(QStringLiteral("Tahoma"), 9, QFont::Bold);
+    const QFont times12 = FormFont(QStringLiteral("Times New Roman"), 12);
+
+    rew = new QGroupBox(QStringLiteral("Попытки"), this);
+    rew->setObjectName(QStringLiteral("rew"));
+    rew->setGeometry(0, 40, 176, 480);
+    rew->setFont(FormFont(QStringLiteral("Times New Roman"), 9.75));
+    SetColours(rew, QColor(0x80, 0, 0), kYellow);
+
+    Image1 = new PictureBox(this, "Image1", {192, 264, 224, 200}, QStringLiteral(":/assets/board-picture.svg"), {415, 303},
+                            system.color(QPalette::Shadow));
+    Image1->setAccessibleName(QStringLiteral("Цветы в траве"));
+    inp = MakeTextBox(this, {"inp", {256, 80, 96, 41}, QString(), FormFont(QStringLiteral("Tahoma"), 20.25),
+                             system.color(QPalette::Text), Qt::white});
+    Zelmo = MakeLabel(this, {"Zelmo", {112, 0, 208, 40}, QStringLiteral("Зорвинка"), FormFont(QStringLiteral("Tahoma"), 18),
+                             QColor(0, 0x40, 0x40), kYellow});
+    infO = MakeLabel(this, {"infO", {184, 128, 208, 24}, QStringLiteral("Информация"), times12, kBlue, kYellow});
+    pri = MakeTextBox(this, {"pri", {184, 160, 240, 34}, QString(), tahoma9, QColor(0xFF, 0, 0), system.color(QPalette::Base)});
+    pri->setEnabled(false);
+    CommandButton1 = MakeButton(this, {"CommandButton1", {192, 216, 80, 32}, QStringLiteral("Выход"), tahoma9Bold,
+                                       QColor(0xC0, 0, 0), kOrange});
+    inputT = MakeLabel(this, {"inputT", {184, 48, 208, 24}, QStringLiteral("Ввод числа"), times12, kBlue, kYellow});
+    Button2 = MakeButton(this, {"Button2", {328, 216, 80, 32}, QStringLiteral("Сдаюсь!"), tahoma9Bold, QColor(0xC0, 0, 0), kOrange});
+
+    const QFont rowLabelFont = FormFont(QStringLiteral("Tahoma"), 12);
+    const QFont rowBoxFont = FormFont(QStringLiteral("Tahoma"), 8.25);
+    for (int row = 1; row <= kRowsPerPage; ++row) {
+        const QByteArray name = "Label" + QByteArray::number(row);
+        rowLabels[row - 1] = MakeLabel(rew, {name.constData(), {8, RowTop(row), 24, 24}, QString::number(row), rowLabelFont,
+                                             QColor(0x40, 0, 0x40), kYellow});
+    }
+    for (int n = 1; n <= kHistoryRows; ++n) {
+        const QByteArray name = "TextBox" + QByteArray::number(n);
+        const bool firstOfPage = n == 1 || n == kRowsPerPage + 1;
+        const int row = n <= kRowsPerPage ? n : n - kRowsPerPage;
+        QLineEdit* box = MakeTextBox(rew, {name.constData(), {32, RowTop(std::min(row, kRowsPerPage)), 96, 24}, QString(), rowBoxFont,
+                                           firstOfPage ? kBlue : system.color(QPalette::Text), QColor(0xFF, 0xE0, 0xC0)});
+        box->setEnabled(false);
+        box->setAccessibleName(QStringLiteral("Попытка %1").arg(n));
+        box->setVisible(n <= kRowsPerPage);
+        rowBoxes[n - 1] = box;
+    }
+
+    // Webdings draws "6" and "5" as the two triangles; without it, draw them directly.
+    const bool webdings = HasWebdings();
+    const QFont arrowFont = webdings ? FormFont(QStringLiteral("Webdings"), 9.75) : font();
+    Button3 = MakeButton(rew, {"Button3", {136, 392, 30, 34}, webdings ? QStringLiteral("6") : QStringLiteral("▼"), arrowFont,
+                               system.color(QPalette::ButtonText), kOrange});
+    Button4 = MakeButton(rew, {"Button4", {136, 16, 30, 34}, webdings ? QStringLiteral("5") : QStringLiteral("▲"), arrowFont,
+                               system.color(QPalette::ButtonText), kOrange});
+    Button3->setAccessibleName(QStringLiteral("Попытки 14–26"));
+    Button4->setAccessibleName(QStringLiteral("Попытки 1–13"));
+    Button4->hide();
+
+    setTabOrder(Button3, Button4);
+    setTabOrder(Button4, inp);
+    setTabOrder(inp, CommandButton1);
+    setTabOrder(CommandButton1, Button2);
+    FinishControls();
+
+    inp->installEventFilter(this);
+    connect(inp, &QLineEdit::textEdited, this, [this] { inpEdited = true; });
+    connect(inp, &QLineEdit::returnPressed, this, &GameBoard::CommitIfEdited);
+    connect(Button3, &QPushButton::clicked, this, &GameBoard::Button3_Click);
+    connect(Button4, &QPushButton::clicked, this, &GameBoard::Button4_Click);
+    connect(Button2, &QPushButton::clicked, this, &GameBoard::Button2_Click);
+    connect(CommandButton1, &QPushButton::clicked, this, &GameBoard::CommandButton1_Click);
+}
+
+int GameBoard::HistoryPage() const
+{
+    return Button4->isVisibleTo(rew) ? 2 : 1;
+}
+
+bool GameBoard::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == inp && event->type() == QEvent::FocusIn) {
+        inpEdited = false;
+        // After a mouse press has placed the cursor, select everything.
+        QTimer::singleShot(0, inp, &QLineEdit::selectAll);
+    } else if (watched == inp && event->type() == QEvent::FocusOut) {
+        // Only a move to another control commits, not a popup or another window.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+            CommitIfEdited();
+    }
+    return FormScreen::eventFilter(watched, event);
+}
+
+void GameBoard::CommitIfEdited()
+{
+    if (inpEdited)
+        inp_AfterUpdate();
+}
+
+void GameBoard::inp_AfterUpdate()
+{
+    inpEdited = false;
+    const GameVariant& variant = ChosenVariant(screens, {&kFourDigits, &kFiveDigits, &kThreeDigits});
+    const auto guess = ParseGuess(inp->text().toStdString(), QLocale().decimalPoint().toStdString());
+    // Text that is no 32-bit whole number gets the engine's own answer, without the engine.
+    if (guess)
+        engine.EvaluateGuess(variant, *guess);
+    else
+        pri->setText(QString::fromUtf8(kInvalidInputText.data(), qsizetype(kInvalidInputText.size())));
+    inp->setFocus(Qt::OtherFocusReason);
+    inp->selectAll();
+    inpEdited = false;
+}
+
+void GameBoard::ShowPage(int page)
+{
+    const bool second = page == 2;
+    for (int n = 1; n <= kRowsPerPage; ++n)
+        rowBoxes[n - 1]->setVisible(!second);
+    for (int n = kRowsPerPage + 1; n <= 2 * kRowsPerPage; ++n)
+        rowBoxes[n - 1]->setVisible(second);
+    for (int row = 1; row <= kRowsPerPage; ++row)
+        rowLabels[row - 1]->setText(QString::number(second ? kRowsPerPage + row : row));
+    Button4->setVisible(second);
+    Button3->setVisible(!second);
+}
+
+void GameBoard::Button3_Click()
+{
+    ShowPage(2);
+}
+
+void GameBoard::Button4_Click()
+{
+    ShowPage(1);
+}
+
+void GameBoard::Button2_Click()
+{
+    const GameVariant& variant = ChosenVariant(screens, {&kThreeDigits, &kFourDigits, &kFiveDigits});
+    engine.RevealSecret(variant);
+    screens.Hide(ScreenId::UserForm2);
+    screens.Show(ScreenId::UserForm1);
+}
+
+void GameBoard::CommandButton1_Click()
+{
+    screens.Hide(ScreenId::UserForm2);
+    screens.Show(ScreenId::UserForm1);
+}
+
+void GameBoard::CloseRequested()
+{
+    CommandButton1_Click();
+}
+
+} // namespace zelmo

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <array>
+
+#include "shell/form_screen.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace zelmo {
+
+class Engine;
+class PictureBox;
+class ScreenManager;
+
+// UserForm2: the board on which a game is played.
+class GameBoard final : public FormScreen {
+    Q_OBJECT
+public:
+    GameBoard(ScreenManager& screens, Engine& engine);
+
+    // 1 or 2: which page of history rows is shown, read off the controls.
+    int HistoryPage() const;
+
+private slots:
+    void inp_AfterUpdate();
+    void Button3_Click();
+    void Button4_Click();
+    void Button2_Click();
+    void CommandButton1_Click();
+
+protected:
+    void CloseRequested() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ShowPage(int page);
+    void CommitIfEdited();
+
+    ScreenManager& screens;
+    Engine& engine;
+    bool inpEdited = false; // typed into since inp got the focus
+
+    QGroupBox* rew;
+    PictureBox* Image1;
+    QLineEdit* inp;
+    QLabel* Zelmo;
+    QLabel* infO;
+    QLineEdit* pri;
+    QPushButton* CommandButton1;
+    QLabel* inputT;
+    QPushButton* Button2;
+    QPushButton* Button3;
+    QPushButton* Button4;
+    std::array<QLabel*, 13> rowLabels{};     // Label1 .. Label13
+    std::array<QLineEdit*, 28> rowBoxes{};   // TextBox1 .. TextBox28
+};
+
+} // namespace zelmo

@@ -1,0 +1,60 @@
+#include "screens/link_window.h"
+
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QUrl>
+
+#include "shell/appearance.h"
+#include "shell/browser_host.h"
+#include "shell/settings.h"
+#include "shell/site_windows.h"
+
+namespace zelmo {
+
+LinkWindow::LinkWindow(const SiteWindowSpec& site, std::unique_ptr<BrowserHost> host) : site(site), host(std::move(host))
+{
+    QObject::connect(this->host.get(), &BrowserHost::closed, this->host.get(), [this] { NotifyClosed(); });
+}
+
+LinkWindow::~LinkWindow()
+{
+    host->Close();
+}
+
+void LinkWindow::ShowScreen()
+{
+    if (opened)
+        return;
+    opened = true;
+    host->Open(site);
+}
+
+bool LinkWindow::IsScreenVisible() const
+{
+    return host->IsOpen();
+}
+
+MailWindow::MailWindow()
+{
+    setObjectName(QStringLiteral("Form4"));
+    setWindowTitle(QString());
+    setWindowIcon(GlobeIcon());
+    resize(104, 1);
+}
+
+void MailWindow::ShowScreen()
+{
+    show();
+    if (!handedOver) {
+        handedOver = true;
+        QDesktopServices::openUrl(QUrl(QString::fromUtf8(settings::MailUrl)));
+    }
+}
+
+void MailWindow::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    NotifyClosed();
+}
+
+} // namespace zelmo

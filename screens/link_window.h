@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+
+#include <QWidget>
+
+#include "shell/screen.h"
+#include "shell/screen_id.h"
+
+namespace zelmo {
+
+class BrowserHost;
+struct SiteWindowSpec;
+
+// Form1 and Form2: a site in a browser window that the browser host provides.
+// The first Show opens and navigates it; later ones leave it as it is.
+class LinkWindow final : public Screen {
+public:
+    LinkWindow(const SiteWindowSpec& site, std::unique_ptr<BrowserHost> host);
+    ~LinkWindow() override;
+
+    void ShowScreen() override;
+    void HideScreen() override {} // only the user closes a link window
+    bool IsScreenVisible() const override;
+    QWidget* Window() override { return nullptr; }
+
+private:
+    const SiteWindowSpec& site;
+    std::unique_ptr<BrowserHost> host;
+    bool opened = false;
+};
+
+// Form4: a tiny window that hands the e-mail address to the mail program once.
+class MailWindow final : public QWidget, public Screen {
+    Q_OBJECT
+public:
+    MailWindow();
+
+    void ShowScreen() override;
+    void HideScreen() override {}
+    bool IsScreenVisible() const override { return isVisible(); }
+    QWidget* Window() override { return this; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    bool handedOver = false;
+};
+
+} // namespace zelmo

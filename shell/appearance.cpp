@@ -1,0 +1,141 @@
+#include "shell/appearance.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFontDatabase>
+#include <QLibraryInfo>
+#include <QPainter>
+#include <QStyleFactory>
+#include <QSvgRenderer>
+#include <QTranslator>
+#include <QWidget>
+
+namespace zelmo {
+namespace {
+
+const QString kWineFonts = QStringLiteral("/usr/share/wine/fonts/");
+bool webdingsLoaded = false;
+
+qreal ScreenRatio()
+{
+    return qApp ? qApp->devicePixelRatio() : 1.0;
+}
+
+QIcon IconFrom(const QString& large, const QString& small)
+{
+    QIcon icon;
+    const qreal ratio = ScreenRatio();
+    icon.addPixmap(RenderSvg(large, {32, 32}, ratio));
+    icon.addPixmap(RenderSvg(small, {16, 16}, ratio));
+    return icon;
+}
+
+QCursor CursorFrom(const QString& resource, int hotX, int hotY)
+{
+    // The hotspot is in logical pixels, whatever the pixmap's ratio.
+    return QCursor(RenderSvg(resource, {32, 32}, ScreenRatio()), hotX, hotY);
+}
+
+} // namespace
+
+void InstallAppearance(QApplication& app)
+{
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    InstallFonts();
+    auto* translator = new QTranslator(&app);
+    if (translator->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+}
+
+void InstallFonts()
+{
+    for (const char* file : {"tahoma.ttf", "tahomabd.ttf"})
+        QFontDatabase::addApplicationFont(kWineFonts + QLatin1String(file));
+    webdingsLoaded = QFontDatabase::addApplicationFont(kWineFonts + QStringLiteral("webdings.ttf")) >= 0
+        || QFontDatabase::hasFamily(QStringLiteral("Webdings"));
+    QFont::insertSubstitutions(QStringLiteral("Times New Roman"), {QStringLiteral("Liberation Serif"), QStringLiteral("Tinos")});
+    QFont::insertSubstitutions(QStringLiteral("Comic Sans MS"), {QStringLiteral("Comic Neue"), QStringLiteral("Comfortaa")});
+    QFont::insertSubstitutions(QStringLiteral("Bookman Old Style"), {QStringLiteral("URW Bookman"), QStringLiteral("TeX Gyre Bonum")});
+    QFont::insertSubstitutions(QStringLiteral("Tahoma"), {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+}
+
+bool HasWebdings()
+{
+    return webdingsLoaded;
+}
+
+QFont FormFont(const QString& family, qreal points, int weight)
+{
+    QFont font(family);
+    font.setPointSizeF(points);
+    font.setWeight(static_cast<QFont::Weight>(weight));
+    return font;
+}
+
+void SetColours(QWidget* widget, const QColor& text, const QColor& background)
+{
+    QPalette palette = widget->palette();
+    // The disabled group keeps the style's own text colour: disabled boxes draw greyed.
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+        palette.setColor(QPalette::Active, role, text);
+        palette.setColor(QPalette::Inactive, role, text);
+    }
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button, QPalette::Base})
+        palette.setColor(role, background);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+QPixmap RenderSvg(const QString& resource, QSize logicalSize, qreal devicePixelRatio)
+{
+    QPixmap pixmap(logicalSize * devicePixelRatio);
+    pixmap.fill(Qt::transparent);
+    QSvgRenderer renderer(resource);
+    QPainter painter(&pixmap);
+    renderer.render(&painter);
+    painter.end();
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    return pixmap;
+}
+
+QIcon ProgramIcon()
+{
+    static const QIcon icon = [] {
+        QIcon result;
+        result.addPixmap(RenderSvg(QStringLiteral(":/assets/program-icon.svg"), {32, 32}, ScreenRatio()));
+        return result;
+    }();
+    return icon;
+}
+
+QIcon SunIcon()
+{
+    static const QIcon icon = IconFrom(QStringLiteral(":/assets/sun-icon.svg"), QStringLiteral(":/assets/sun-icon-16.svg"));
+    return icon;
+}
+
+QIcon GlobeIcon()
+{
+    static const QIcon icon = IconFrom(QStringLiteral(":/assets/globe-icon.svg"), QStringLiteral(":/assets/globe-icon-16.svg"));
+    return icon;
+}
+
+QCursor ScreenCursor()
+{
+    static const QCursor cursor = CursorFrom(QStringLiteral(":/assets/screen-cursor.svg"), 0, 0);
+    return cursor;
+}
+
+QCursor LinkCursor()
+{
+    static const QCursor cursor = CursorFrom(QStringLiteral(":/assets/link-cursor.svg"), 12, 1);
+    return cursor;
+}
+
+QCursor GlobeCursor()
+{
+    static const QCursor cursor = CursorFrom(QStringLiteral(":/assets/globe-icon.svg"), 16, 16);
+    return cursor;
+}
+
+} // namespace zelmo

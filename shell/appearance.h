@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QColor>
+#include <QCursor>
+#include <QFont>
+#include <QIcon>
+#include <QPixmap>
+#include <QString>
+
+class QApplication;
+class QWidget;
+
+namespace zelmo {
+
+// Style, fonts and Qt's own Russian texts, once at start.
+void InstallAppearance(QApplication& app);
+
+// Makes the design's font families resolvable: loads Tahoma and Webdings where
+// they are installed, and maps the other families to free metric twins.
+void InstallFonts();
+bool HasWebdings();
+
+// The design's font: family, size in points, weight.
+QFont FormFont(const QString& family, qreal points, int weight = QFont::Normal);
+// Text and background colours of a control; labels paint their background.
+void SetColours(QWidget* widget, const QColor& text, const QColor& background);
+
+// An SVG resource drawn crisp at the given logical size and pixel ratio.
+QPixmap RenderSvg(const QString& resource, QSize logicalSize, qreal devicePixelRatio);
+
+QIcon ProgramIcon();
+QIcon SunIcon();
+QIcon GlobeIcon();
+QCursor ScreenCursor();
+QCursor LinkCursor();
+QCursor GlobeCursor();
+
+} // namespace zelmo

@@ -1,0 +1,87 @@
+#include "shell/controls.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "shell/appearance.h"
+
+namespace zelmo {
+namespace {
+
+template <typename Control>
+Control* Place(Control* control, const ControlLook& look)
+{
+    control->setObjectName(QString::fromLatin1(look.name));
+    control->setGeometry(look.geometry);
+    control->setFont(look.font);
+    SetColours(control, look.foreground, look.background);
+    control->setAccessibleName(look.text);
+    return control;
+}
+
+} // namespace
+
+QLabel* MakeLabel(QWidget* parent, const ControlLook& look, Qt::Alignment alignment)
+{
+    auto* label = Place(new QLabel(look.text, parent), look);
+    label->setWordWrap(true);
+    label->setAlignment(alignment | Qt::AlignTop);
+    label->setFocusPolicy(Qt::NoFocus);
+    return label;
+}
+
+QPushButton* MakeButton(QWidget* parent, const ControlLook& look)
+{
+    auto* button = Place(new QPushButton(look.text, parent), look);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QLineEdit* MakeTextBox(QWidget* parent, const ControlLook& look)
+{
+    auto* box = Place(new QLineEdit(look.text, parent), look);
+    box->setAutoFillBackground(false); // the frame draws the box itself
+    return box;
+}
+
+QRadioButton* MakeOptionButton(QWidget* parent, const ControlLook& look)
+{
+    return Place(new QRadioButton(look.text, parent), look);
+}
+
+void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+LinkLabel* MakeLinkLabel(QWidget* parent, const ControlLook& look)
+{
+    auto* label = Place(new LinkLabel(look.text, parent), look);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setCursor(LinkCursor());
+    return label;
+}
+
+PictureBox::PictureBox(QWidget* parent, const char* name, QRect geometry, QString resource, QSize pictureSize, QColor border)
+    : QWidget(parent), resource(std::move(resource)), pictureSize(pictureSize), border(std::move(border))
+{
+    setObjectName(QString::fromLatin1(name));
+    setGeometry(geometry);
+}
+
+void PictureBox::paintEvent(QPaintEvent*)
+{
+    const qreal ratio = devicePixelRatioF();
+    if (cache.isNull() || cache.devicePixelRatio() != ratio)
+        cache = RenderSvg(resource, pictureSize, ratio);
+    QPainter painter(this);
+    const QPoint origin((width() - pictureSize.width()) / 2, (height() - pictureSize.height()) / 2);
+    painter.drawPixmap(origin, cache);
+    painter.setPen(border);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+} // namespace zelmo

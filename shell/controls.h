@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRect>
+
+namespace zelmo {
+
+// What every control of a form shares: its name, place, text, font and colours.
+struct ControlLook {
+    const char* name;
+    QRect geometry;
+    QString text;
+    QFont font;
+    QColor foreground;
+    QColor background;
+};
+
+// A label painting its own background; wraps its text and keeps its size.
+QLabel* MakeLabel(QWidget* parent, const ControlLook& look, Qt::Alignment alignment = Qt::AlignLeft);
+QPushButton* MakeButton(QWidget* parent, const ControlLook& look);
+QLineEdit* MakeTextBox(QWidget* parent, const ControlLook& look);
+QRadioButton* MakeOptionButton(QWidget* parent, const ControlLook& look);
+
+// A label that reports a click anywhere on its rectangle.
+class LinkLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+LinkLabel* MakeLinkLabel(QWidget* parent, const ControlLook& look);
+
+// A picture drawn at its own size, centred and cut to the box, with a 1 px border.
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    PictureBox(QWidget* parent, const char* name, QRect geometry, QString resource, QSize pictureSize, QColor border);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString resource;
+    QSize pictureSize;
+    QColor border;
+    QPixmap cache;
+};
+
+} // namespace zelmo

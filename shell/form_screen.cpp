@@ -1,0 +1,74 @@
+#include "shell/form_screen.h"
+
+#include <algorithm>
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "shell/appearance.h"
+
+namespace zelmo {
+namespace {
+
+// Keeps the client area's top-left corner where asked, as far as the window fits on the screen.
+QPoint PlaceOnScreen(const std::optional<QPoint>& wanted, QSize size)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return wanted.value_or(QPoint());
+    const QRect area = screen->availableGeometry();
+    if (!wanted)
+        return area.center() - QPoint(size.width() / 2, size.height() / 2);
+    const int x = std::clamp(wanted->x(), area.left(), std::max(area.left(), area.right() + 1 - size.width()));
+    const int y = std::clamp(wanted->y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height()));
+    return {x, y};
+}
+
+} // namespace
+
+FormScreen::FormScreen(const FormLook& look)
+{
+    setObjectName(QString::fromUtf8(ScreenName(look.id).data(), qsizetype(ScreenName(look.id).size())));
+    setWindowTitle(look.caption);
+    setWindowIcon(look.icon);
+    setFixedSize(look.clientSize);
+    setGeometry(QRect(PlaceOnScreen(look.position, look.clientSize), look.clientSize));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, look.background);
+    setPalette(palette);
+    setAutoFillBackground(true);
+    setCursor(ScreenCursor());
+}
+
+void FormScreen::ShowScreen()
+{
+    show();
+    activateWindow();
+}
+
+void FormScreen::HideScreen()
+{
+    hide();
+}
+
+bool FormScreen::IsScreenVisible() const
+{
+    return isVisible();
+}
+
+void FormScreen::FinishControls()
+{
+    for (QWidget* child : findChildren<QWidget*>()) {
+        if (!child->testAttribute(Qt::WA_SetCursor))
+            child->setCursor(Qt::ArrowCursor);
+    }
+}
+
+void FormScreen::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    CloseRequested();
+}
+
+} // namespace zelmo

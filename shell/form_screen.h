@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+
+#include <QIcon>
+#include <QWidget>
+
+#include "shell/screen.h"
+#include "shell/screen_id.h"
+
+namespace zelmo {
+
+// The look of a form screen's window. A null position centres it on the screen.
+struct FormLook {
+    ScreenId id;
+    QString caption;
+    QSize clientSize;
+    std::optional<QPoint> position;
+    QColor background;
+    QIcon icon;
+};
+
+// A fixed-size form screen: created hidden, shown and hidden by the manager,
+// never closed by the program. A close request from the title bar takes the
+// screen's own way back instead.
+class FormScreen : public QWidget, public Screen {
+    Q_OBJECT
+public:
+    explicit FormScreen(const FormLook& look);
+
+    void ShowScreen() override;
+    void HideScreen() override;
+    bool IsScreenVisible() const override;
+    QWidget* Window() override { return this; }
+
+protected:
+    // Call once the controls exist: the screen cursor is for the bare surface only.
+    void FinishControls();
+    virtual void CloseRequested() = 0;
+    void closeEvent(QCloseEvent* event) override;
+};
+
+} // namespace zelmo

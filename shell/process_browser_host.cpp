@@ -1,0 +1,72 @@
+#include "shell/process_browser_host.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QTimer>
+#include <QUrl>
+
+#include "shell/site_windows.h"
+
+#ifndef ZELMO_HELPER_RELATIVE_PATH
+#define ZELMO_HELPER_RELATIVE_PATH "../libexec/zelmo/zelmo-browser"
+#endif
+
+namespace zelmo {
+
+ProcessBrowserHost::ProcessBrowserHost(QString helperPath) : helperPath(std::move(helperPath))
+{
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    connect(&process, &QProcess::finished, this, &BrowserHost::closed);
+    connect(&process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            emit closed();
+    });
+}
+
+ProcessBrowserHost::~ProcessBrowserHost()
+{
+    Close();
+}
+
+QString ProcessBrowserHost::DefaultHelperPath()
+{
+    const QString dir = QCoreApplication::applicationDirPath();
+    const QString beside = dir + QStringLiteral("/zelmo-browser");
+    if (QFileInfo(beside).isExecutable())
+        return beside;
+    return QFileInfo(dir + QStringLiteral("/" ZELMO_HELPER_RELATIVE_PATH)).absoluteFilePath();
+}
+
+void ProcessBrowserHost::Open(const SiteWindowSpec& site)
+{
+    // Only the window's name crosses over; the helper knows its own addresses.
+    const auto name = QString::fromLatin1(ScreenName(site.id).data(), qsizetype(ScreenName(site.id).size()));
+    process.start(helperPath, {name});
+}
+
+bool ProcessBrowserHost::IsOpen() const
+{
+    return process.state() != QProcess::NotRunning;
+}
+
+void ProcessBrowserHost::Close()
+{
+    if (!IsOpen())
+        return;
+    QObject::disconnect(&process, nullptr, this, nullptr);
+    process.closeWriteChannel();
+    process.terminate();
+    if (!process.waitForFinished(1000)) {
+        process.kill();
+        process.waitForFinished(1000);
+    }
+}
+
+void DesktopBrowserHost::Open(const SiteWindowSpec& site)
+{
+    QDesktopServices::openUrl(QUrl(site.url));
+    QTimer::singleShot(0, this, &BrowserHost::closed);
+}
+
+} // namespace zelmo

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QProcess>
+
+#include "shell/browser_host.h"
+
+namespace zelmo {
+
+// Runs the site window in the browser helper, so that only the helper pays for
+// a web engine. The helper ends itself when the game's end of its input closes.
+class ProcessBrowserHost final : public BrowserHost {
+    Q_OBJECT
+public:
+    explicit ProcessBrowserHost(QString helperPath);
+    ~ProcessBrowserHost() override;
+
+    void Open(const SiteWindowSpec& site) override;
+    bool IsOpen() const override;
+    void Close() override;
+
+    // The helper beside the game, or where the install tree puts it.
+    static QString DefaultHelperPath();
+
+private:
+    QString helperPath;
+    QProcess process;
+};
+
+// Without a web engine in the build: the desktop's own browser shows the site.
+class DesktopBrowserHost final : public BrowserHost {
+    Q_OBJECT
+public:
+    void Open(const SiteWindowSpec& site) override;
+    bool IsOpen() const override { return false; }
+    void Close() override {}
+};
+
+} // namespace zelmo

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+namespace zelmo {
+
+// What the screen manager needs of any screen.
+class Screen {
+public:
+    virtual ~Screen() = default;
+
+    virtual void ShowScreen() = 0;
+    virtual void HideScreen() = 0;
+    virtual bool IsScreenVisible() const = 0;
+    // The window in this process, or nullptr when another process hosts it.
+    virtual QWidget* Window() = 0;
+
+    // Called once the user has closed a link window; the manager then lets it go.
+    void SetClosedHandler(std::function<void()> handler) { closedHandler = std::move(handler); }
+
+protected:
+    void NotifyClosed()
+    {
+        if (closedHandler)
+            closedHandler();
+    }
+
+private:
+    std::function<void()> closedHandler;
+};
+
+} // namespace zelmo

@@ -1,0 +1,102 @@
+#include "shell/screen_manager.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+#include <stdexcept>
+#include <string>
+
+namespace zelmo {
+
+std::string_view ScreenName(ScreenId id)
+{
+    static constexpr std::array<std::string_view, kAllScreens.size()> names{
+        "UserForm1", "UserForm2", "UserForm3", "Form3", "Form1", "Form2", "Form4",
+    };
+    return names[static_cast<std::size_t>(id)];
+}
+
+bool IsFormScreen(ScreenId id)
+{
+    return id == ScreenId::UserForm1 || id == ScreenId::UserForm2 || id == ScreenId::UserForm3 || id == ScreenId::Form3;
+}
+
+ScreenManager::ScreenManager()
+    : quitHandler([] { QCoreApplication::exit(0); })
+{
+}
+
+ScreenManager::~ScreenManager() = default;
+
+void ScreenManager::Register(ScreenId id, Factory factory)
+{
+    factories[Slot(id)] = std::move(factory);
+}
+
+Screen& ScreenManager::Instance(ScreenId id)
+{
+    std::unique_ptr<Screen>& slot = screens[Slot(id)];
+    if (!slot) {
+        const Factory& factory = factories[Slot(id)];
+        if (!factory)
+            throw std::logic_error("no factory registered for screen " + std::string(ScreenName(id)));
+        slot = factory();
+        if (!IsFormScreen(id))
+            slot->SetClosedHandler([this, id] { OnClosedByUser(id); });
+    }
+    return *slot;
+}
+
+void ScreenManager::Show(ScreenId id)
+{
+    Instance(id).ShowScreen();
+}
+
+void ScreenManager::Hide(ScreenId id)
+{
+    Instance(id).HideScreen();
+}
+
+void ScreenManager::EndProgram()
+{
+    for (ScreenId id : kAllScreens) {
+        if (screens[Slot(id)])
+            screens[Slot(id)]->HideScreen();
+    }
+    // Link windows go at once; form screens go with the manager.
+    for (ScreenId id : kAllScreens) {
+        if (!IsFormScreen(id))
+            screens[Slot(id)].reset();
+    }
+    quitHandler();
+}
+
+bool ScreenManager::Exists(ScreenId id) const
+{
+    return screens[Slot(id)] != nullptr;
+}
+
+bool ScreenManager::IsVisible(ScreenId id) const
+{
+    return Exists(id) && screens[Slot(id)]->IsScreenVisible();
+}
+
+bool ScreenManager::AnyFormScreenVisible() const
+{
+    for (ScreenId id : kAllScreens) {
+        if (IsFormScreen(id) && IsVisible(id))
+            return true;
+    }
+    return false;
+}
+
+void ScreenManager::OnClosedByUser(ScreenId id)
+{
+    retired.push_back(std::move(screens[Slot(id)]));
+    QTimer::singleShot(0, &timerContext, [this] { retired.clear(); });
+    // After the e-mail link no form screen is left; never leave the player
+    // with a running program and no window.
+    if (!AnyFormScreenVisible())
+        Show(ScreenId::UserForm1);
+}
+
+} // namespace zelmo

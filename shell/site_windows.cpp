@@ -1,0 +1,40 @@
+#include "shell/site_windows.h"
+
+#include <array>
+#include <stdexcept>
+
+#include "shell/settings.h"
+
+namespace zelmo {
+namespace {
+
+const std::array<SiteWindowSpec, 2>& Sites()
+{
+    static const std::array<SiteWindowSpec, 2> sites{{
+        {ScreenId::Form1, QString::fromUtf8(settings::Site1Title), QString::fromUtf8(settings::Site1Url), {312, 213}, {0, 0, 793, 577}, false},
+        {ScreenId::Form2, QString::fromUtf8(settings::Site2Title), QString::fromUtf8(settings::Site2Url), {312, 213}, {-8, 0, 801, 577}, true},
+    }};
+    return sites;
+}
+
+} // namespace
+
+const SiteWindowSpec& SiteWindow(ScreenId id)
+{
+    for (const SiteWindowSpec& site : Sites()) {
+        if (site.id == id)
+            return site;
+    }
+    throw std::invalid_argument("not a site window");
+}
+
+const SiteWindowSpec* SiteWindowNamed(const QString& name)
+{
+    for (const SiteWindowSpec& site : Sites()) {
+        if (name == QLatin1String(ScreenName(site.id).data(), qsizetype(ScreenName(site.id).size())))
+            return &site;
+    }
+    return nullptr;
+}
+
+} // namespace zelmo

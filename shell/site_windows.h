@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+#include "shell/screen_id.h"
+
+namespace zelmo {
+
+// How a site window looks and where its browser goes. The browser's rectangle
+// is fixed; at the initial size it reaches far past the client area on purpose.
+struct SiteWindowSpec {
+    ScreenId id;
+    QString title;
+    QString url;
+    QSize clientSize;
+    QRect browserGeometry;
+    bool globeCursor; // the globe image over the window's bare surface
+};
+
+const SiteWindowSpec& SiteWindow(ScreenId id);
+// The spec of the window with this ScreenId name (Form1 or Form2), or nullptr.
+const SiteWindowSpec* SiteWindowNamed(const QString& name);
+
+} // namespace zelmo

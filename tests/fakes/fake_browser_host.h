@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+
+#include <QPointer>
+#include <vector>
+
+#include "shell/browser_host.h"
+#include "shell/site_windows.h"
+
+namespace zelmo::fakes {
+
+// A site window that opens at once and closes when the test says so.
+class FakeBrowserHost final : public BrowserHost {
+public:
+    void Open(const SiteWindowSpec& site) override
+    {
+        ++opens;
+        url = site.url;
+        open = true;
+    }
+    bool IsOpen() const override { return open; }
+    void Close() override { open = false; }
+    void CloseByUser()
+    {
+        open = false;
+        emit closed();
+    }
+    int opens = 0;
+    QString url;
+    bool open = false;
+};
+
+// Hands out fake hosts and keeps an eye on each, even after the game let it go.
+struct FakeBrowserHosts {
+    std::vector<QPointer<FakeBrowserHost>> made;
+    auto Factory()
+    {
+        return [this] {
+            auto host = std::make_unique<FakeBrowserHost>();
+            made.push_back(host.get());
+            return std::unique_ptr<BrowserHost>(std::move(host));
+        };
+    }
+};
+
+} // namespace zelmo::fakes

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QStringList>
+#include <QTest>
+#include <QWidget>
+
+#include "app/composition.h"
+#include "engine/system_sources.h"
+#include "fakes/engine_fakes.h"
+#include "fakes/fake_browser_host.h"
+
+namespace zelmo::fakes {
+
+// The whole game, wired as at start-up, with fakes at the seams.
+struct GameRig {
+    FakeMessages messages;
+    SystemRandom random;
+    FixedClock clock;
+    FakeBrowserHosts hosts;
+    Composition game{messages, random, clock, hosts.Factory()};
+    bool ended = false;
+
+    GameRig()
+    {
+        game.screens.SetQuitHandler([this] { ended = true; });
+        game.Start();
+    }
+
+    QWidget* Window(ScreenId id) { return game.screens.Instance(id).Window(); }
+
+    template <typename Control = QWidget>
+    Control* Find(ScreenId id, const char* name)
+    {
+        auto* control = Window(id)->findChild<Control*>(QString::fromLatin1(name));
+        if (!control)
+            qFatal("no control %s", name);
+        return control;
+    }
+
+    // A left click in the middle of a control, as a player makes it.
+    void Click(ScreenId id, const char* name) { QTest::mouseClick(Find(id, name), Qt::LeftButton); }
+
+    QStringList VisibleScreens() const
+    {
+        QStringList names;
+        for (ScreenId id : kAllScreens) {
+            if (game.screens.IsVisible(id))
+                names << QString::fromLatin1(ScreenName(id).data(), qsizetype(ScreenName(id).size()));
+        }
+        return names;
+    }
+};
+
+} // namespace zelmo::fakes

@@ -1,0 +1,213 @@
+#include <QDesktopServices>
+#include <QTest>
+#include <QUrl>
+
+#include "fakes/game_rig.h"
+#include "shell/settings.h"
+
+using namespace zelmo;
+using fakes::GameRig;
+
+namespace {
+
+std::optional<ScreenId> ScreenNamed(const QString& name)
+{
+    for (ScreenId id : kAllScreens) {
+        if (name == QLatin1String(ScreenName(id).data(), qsizetype(ScreenName(id).size())))
+            return id;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+// Catches the URLs that the game hands to the desktop.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void handle(const QUrl& url) { urls << url; }
+};
+
+class NavigationTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void steps_data();
+    void steps();
+    void newGameBeforeOptionsPlaysFourDigits();
+    void rulesBoxOverTheMenu();
+    void giveUpRevealsOverTheVisibleBoard();
+    void linkWindowsOpenOnceAndReopenAfterClose();
+    void endProgramClosesLinkWindows();
+    void mailLinkHandsOverMailUrlOnce();
+
+private:
+    UrlCatcher catcher;
+};
+
+void NavigationTest::init()
+{
+    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &catcher, "handle");
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "handle");
+    catcher.urls.clear();
+}
+
+void NavigationTest::cleanup()
+{
+    QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+}
+
+void NavigationTest::steps_data()
+{
+    // Each step is "Screen.Control" for a click, or "Screen.close" for a close
+    // request from the window's title bar.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("visible");
+    QTest::addColumn<bool>("ended");
+
+    auto row = [](const char* name, QStringList steps, QStringList visible, bool ended = false) {
+        QTest::newRow(name) << steps << visible << ended;
+    };
+    row("start-up", {}, {"UserForm1"});
+    row("new game", {"UserForm1.CommandButton1"}, {"UserForm2"});
+    row("options", {"UserForm1.Button4"}, {"Form3"});
+    row("options and back", {"UserForm1.Button4", "Form3.Button1"}, {"UserForm1"});
+    row("authors", {"UserForm1.CommandButton4"}, {"UserForm3"});
+    row("authors and back", {"UserForm1.CommandButton4", "UserForm3.CommandButton1"}, {"UserForm1"});
+    row("board exit", {"UserForm1.CommandButton1", "UserForm2.CommandButton1"}, {"UserForm1"});
+    row("give up", {"UserForm1.CommandButton1", "UserForm2.Button2"}, {"UserForm1"});
+    row("menu site link", {"UserForm1.Label6"}, {"UserForm1", "Form2"});
+    row("menu site link, then a game", {"UserForm1.Label6", "UserForm1.CommandButton1"}, {"UserForm2", "Form2"});
+    row("about first site", {"UserForm1.CommandButton4", "UserForm3.Label7"}, {"UserForm3", "Form1"});
+    row("about second site", {"UserForm1.CommandButton4", "UserForm3.Label9"}, {"UserForm3", "Form2"});
+    row("both sites, then Ok", {"UserForm1.CommandButton4", "UserForm3.Label7", "UserForm3.Label9", "UserForm3.CommandButton1"},
+        {"UserForm1", "Form1", "Form2"});
+    row("about e-mail", {"UserForm1.CommandButton4", "UserForm3.Label6"}, {"Form4"});
+    row("e-mail window closed", {"UserForm1.CommandButton4", "UserForm3.Label6", "Form4.close"}, {"UserForm1"});
+    row("exit", {"UserForm1.CommandButton3"}, {}, true);
+    row("exit with a site open", {"UserForm1.Label6", "UserForm1.CommandButton3"}, {}, true);
+    row("menu close request", {"UserForm1.close"}, {}, true);
+    row("board close request", {"UserForm1.CommandButton1", "UserForm2.close"}, {"UserForm1"});
+    row("options close request", {"UserForm1.Button4", "Form3.close"}, {"UserForm1"});
+    row("about close request", {"UserForm1.CommandButton4", "UserForm3.close"}, {"UserForm1"});
+}
+
+void NavigationTest::steps()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, visible);
+    QFETCH(bool, ended);
+
+    GameRig rig;
+    for (const QString& step : steps) {
+        const QStringList parts = step.split(QLatin1Char('.'));
+        const ScreenId id = ScreenNamed(parts[0]).value();
+        if (parts[1] == QLatin1String("close"))
+            rig.Window(id)->close();
+        else
+            rig.Click(id, parts[1].toLatin1().constData());
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(rig.VisibleScreens(), visible);
+    QCOMPARE(rig.ended, ended);
+}
+
+void NavigationTest::newGameBeforeOptionsPlaysFourDigits()
+{
+    GameRig rig;
+    QVERIFY(!rig.game.screens.Exists(ScreenId::Form3));
+    QVERIFY(!rig.game.screens.Exists(ScreenId::UserForm2));
+    rig.Click(ScreenId::UserForm1, "CommandButton1");
+    QVERIFY(rig.game.screens.Exists(ScreenId::Form3));
+    QVERIFY(!rig.game.screens.IsVisible(ScreenId::Form3));
+    QCOMPARE(rig.game.engine.State(kFourDigits).Attempt, 1);
+    QCOMPARE(rig.game.engine.State(kThreeDigits).Attempt, 0);
+}
+
+void NavigationTest::rulesBoxOverTheMenu()
+{
+    GameRig rig;
+    bool menuShownBehind = false;
+    rig.messages.whileShown = [&](const fakes::ShownMessage&) { menuShownBehind = rig.VisibleScreens() == QStringList{"UserForm1"}; };
+    rig.Click(ScreenId::UserForm1, "CommandButton2");
+    QCOMPARE(rig.messages.shown.size(), 1u);
+    QCOMPARE(rig.messages.shown[0].title, "Правила");
+    QVERIFY(rig.messages.shown[0].icon == MessageIcon::Information);
+    const QString rules = QString::fromStdString(rig.messages.shown[0].text);
+    QCOMPARE(rules.size(), 516);
+    QVERIFY(rules.startsWith(QStringLiteral("Компьютер загадывает")));
+    QVERIFY(rules.endsWith(QStringLiteral("в меню-опции.")));
+    QVERIFY(!rules.contains(QLatin1Char('\n')));
+    QVERIFY(menuShownBehind);
+    QCOMPARE(rig.VisibleScreens(), QStringList{"UserForm1"});
+}
+
+void NavigationTest::giveUpRevealsOverTheVisibleBoard()
+{
+    GameRig rig;
+    rig.Click(ScreenId::UserForm1, "CommandButton1");
+    QStringList visibleDuringReveal;
+    rig.messages.whileShown = [&](const fakes::ShownMessage&) { visibleDuringReveal = rig.VisibleScreens(); };
+    rig.Click(ScreenId::UserForm2, "Button2");
+    QCOMPARE(visibleDuringReveal, QStringList{"UserForm2"});
+    QCOMPARE(rig.messages.shown.back().title, "Ха-ха-ха");
+    QCOMPARE(rig.VisibleScreens(), QStringList{"UserForm1"});
+}
+
+void NavigationTest::linkWindowsOpenOnceAndReopenAfterClose()
+{
+    GameRig rig;
+    rig.Click(ScreenId::UserForm1, "Label6");
+    rig.Click(ScreenId::UserForm1, "CommandButton4");
+    rig.Click(ScreenId::UserForm3, "Label9");
+    rig.Click(ScreenId::UserForm3, "Label9");
+    QCOMPARE(rig.hosts.made.size(), 1u);
+    QCOMPARE(rig.hosts.made[0]->opens, 1);
+    QCOMPARE(rig.hosts.made[0]->url, QString::fromUtf8(settings::Site2Url));
+
+    rig.hosts.made[0]->CloseByUser();
+    QCoreApplication::processEvents();
+    QVERIFY(!rig.game.screens.Exists(ScreenId::Form2));
+    QVERIFY(rig.hosts.made[0].isNull());
+    QCOMPARE(rig.VisibleScreens(), QStringList{"UserForm3"});
+
+    rig.Click(ScreenId::UserForm3, "Label9");
+    QCOMPARE(rig.hosts.made.size(), 2u);
+    QCOMPARE(rig.hosts.made[1]->opens, 1);
+}
+
+void NavigationTest::endProgramClosesLinkWindows()
+{
+    GameRig rig;
+    rig.Click(ScreenId::UserForm1, "Label6");
+    rig.Click(ScreenId::UserForm1, "CommandButton4");
+    rig.Click(ScreenId::UserForm3, "Label7");
+    rig.Click(ScreenId::UserForm3, "CommandButton1");
+    QCOMPARE(rig.hosts.made.size(), 2u);
+    rig.Click(ScreenId::UserForm1, "CommandButton3");
+    QVERIFY(rig.ended);
+    QVERIFY(rig.hosts.made[0].isNull() && rig.hosts.made[1].isNull());
+    QCOMPARE(rig.VisibleScreens(), QStringList{});
+}
+
+void NavigationTest::mailLinkHandsOverMailUrlOnce()
+{
+    GameRig rig;
+    rig.Click(ScreenId::UserForm1, "CommandButton4");
+    rig.Click(ScreenId::UserForm3, "Label6");
+    QWidget* mail = rig.Window(ScreenId::Form4);
+    QCOMPARE(catcher.urls, QList<QUrl>{QUrl(QString::fromUtf8(settings::MailUrl))});
+    QVERIFY(catcher.urls[0].toString() != QString::fromUtf8(settings::MailText));
+    QCOMPARE(mail->size(), QSize(104, 1));
+    QCOMPARE(mail->windowTitle(), QString());
+    rig.game.screens.Show(ScreenId::Form4);
+    QCOMPARE(catcher.urls.size(), 1);
+}
+
+QTEST_MAIN(NavigationTest)
+#include "navigation_test.moc"
