@@ -28,6 +28,14 @@ struct GameRig {
     }
 
     QWidget* Window(ScreenId id) { return game.screens.Instance(id).Window(); }
+    QWidget* WindowNamed(const QString& name)
+    {
+        for (ScreenId id : kAllScreens) {
+            if (name == QLatin1String(ScreenName(id).data(), qsizetype(ScreenName(id).size())))
+                return Window(id);
+        }
+        qFatal("no screen %s", qPrintable(name));
+    }
 
     template <typename Control = QWidget>
     Control* Find(ScreenId id, const char* name)

@@ -1,0 +1,280 @@
+#include <QLineEdit>
+#include <QLabel>
+#include <QLocale>
+#include <QRadioButton>
+#include <QTest>
+
+#include "engine/texts.h"
+#include "fakes/game_rig.h"
+
+using namespace zelmo;
+using fakes::GameRig;
+
+namespace {
+
+// A board with a game of the chosen digit count on it, ready for typing.
+struct BoardRig : GameRig {
+    explicit BoardRig(int digits = 4)
+    {
+        if (digits != 4) {
+            Click(ScreenId::UserForm1, "Button4");
+            Click(ScreenId::Form3, digits == 3 ? "OptionButton1" : "OptionButton3");
+            Click(ScreenId::Form3, "Button1");
+        }
+        Click(ScreenId::UserForm1, "CommandButton1");
+        QApplication::setActiveWindow(Window(ScreenId::UserForm2));
+        Inp()->setFocus();
+    }
+    QLineEdit* Inp() { return Find<QLineEdit>(ScreenId::UserForm2, "inp"); }
+    QString Text(const char* name) { return Find<QLineEdit>(ScreenId::UserForm2, name)->text(); }
+    bool Shown(const char* name) { return Find(ScreenId::UserForm2, name)->isVisible(); }
+    const VariantState& State(int digits = 4) { return game.engine.State(VariantWithDigits(digits)); }
+    void Type(const QString& text)
+    {
+        Inp()->selectAll();
+        QTest::keyClicks(Inp(), text);
+    }
+    void Enter(const QString& text)
+    {
+        Type(text);
+        QTest::keyClick(Inp(), Qt::Key_Return);
+    }
+    // A guess that is valid and not the secret: its second and third digits swapped.
+    QString WrongGuess(int digits = 4)
+    {
+        QString guess = Secret(digits);
+        std::swap(guess[1], guess[2]);
+        return guess;
+    }
+    QString Secret(int digits = 4)
+    {
+        QString secret;
+        for (int i = 1; i <= digits; ++i)
+            secret += QString::number(State(digits).SecretDigits[i]);
+        return secret;
+    }
+};
+
+} // namespace
+
+class BoardTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
+    void newBoardShowsPageOne();
+    void arrowsSwitchPages();
+    void newGameKeepsThePage();
+    void commit_data();
+    void commit();
+    void focusBackInInputWithTextSelected();
+    void conversion_data();
+    void conversion();
+    void textThatIsNoNumberLeavesTheEngineAlone();
+    void lastTwoRowsAreNeverShown();
+    void choiceSurvivesVisits_data();
+    void choiceSurvivesVisits();
+};
+
+void BoardTest::newBoardShowsPageOne()
+{
+    BoardRig rig;
+    for (int row = 1; row <= 13; ++row)
+        QCOMPARE(rig.Find<QLabel>(ScreenId::UserForm2, QByteArray("Label" + QByteArray::number(row)).constData())->text(), QString::number(row));
+    for (int n = 1; n <= 28; ++n) {
+        const QByteArray name = "TextBox" + QByteArray::number(n);
+        QCOMPARE(rig.Shown(name.constData()), n <= 13);
+        QCOMPARE(rig.Text(name.constData()), QString());
+    }
+    QVERIFY(rig.Shown("Button3"));
+    QVERIFY(!rig.Shown("Button4"));
+    QCOMPARE(rig.Text("inp"), QString());
+    QCOMPARE(rig.Text("pri"), QString());
+}
+
+void BoardTest::arrowsSwitchPages()
+{
+    BoardRig rig;
+    for (int i = 0; i < 14; ++i)
+        rig.Enter(rig.WrongGuess());
+    const QString row14 = rig.Text("TextBox14");
+    QVERIFY(!row14.isEmpty());
+
+    rig.Click(ScreenId::UserForm2, "Button3");
+    for (int row = 1; row <= 13; ++row)
+        QCOMPARE(rig.Find<QLabel>(ScreenId::UserForm2, QByteArray("Label" + QByteArray::number(row)).constData())->text(), QString::number(13 + row));
+    for (int n = 1; n <= 28; ++n)
+        QCOMPARE(rig.Shown(QByteArray("TextBox" + QByteArray::number(n)).constData()), n >= 14 && n <= 26);
+    QVERIFY(!rig.Shown("Button3"));
+    QVERIFY(rig.Shown("Button4"));
+    QCOMPARE(rig.Text("TextBox14"), row14);
+
+    rig.Click(ScreenId::UserForm2, "Button4");
+    QCOMPARE(rig.Find<QLabel>(ScreenId::UserForm2, "Label13")->text(), QStringLiteral("13"));
+    QVERIFY(rig.Shown("TextBox1") && !rig.Shown("TextBox14"));
+    QVERIFY(rig.Shown("Button3") && !rig.Shown("Button4"));
+}
+
+void BoardTest::newGameKeepsThePage()
+{
+    BoardRig rig;
+    rig.Enter(rig.WrongGuess());
+    rig.Click(ScreenId::UserForm2, "Button3");
+    rig.Click(ScreenId::UserForm2, "CommandButton1");
+    QVERIFY(!rig.Text("TextBox1").isEmpty()); // kept while hidden
+    rig.Click(ScreenId::UserForm1, "CommandButton1");
+    QVERIFY(rig.Shown("Button4") && rig.Shown("TextBox14"));
+    QCOMPARE(rig.Text("TextBox1"), QString());
+}
+
+void BoardTest::commit_data()
+{
+    // How the entry is left, and whether that scores it.
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("edited");
+    QTest::addColumn<bool>("scored");
+
+    QTest::newRow("Return after typing") << "return" << true << true;
+    QTest::newRow("keypad Enter after typing") << "enter" << true << true;
+    QTest::newRow("Tab after typing") << "tab" << true << true;
+    QTest::newRow("click on another control after typing") << "click" << true << true;
+    QTest::newRow("Return without typing") << "return" << false << false;
+    QTest::newRow("Tab without typing") << "tab" << false << false;
+}
+
+void BoardTest::commit()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, edited);
+    QFETCH(bool, scored);
+
+    BoardRig rig;
+    rig.Enter(rig.WrongGuess()); // attempt 1, and text in the box
+    QCOMPARE(rig.State().Attempt, 2);
+    if (edited)
+        rig.Type(rig.WrongGuess()); // the same guess, typed again
+    if (how == QLatin1String("return"))
+        QTest::keyClick(rig.Inp(), Qt::Key_Return);
+    else if (how == QLatin1String("enter"))
+        QTest::keyClick(rig.Inp(), Qt::Key_Enter, Qt::KeypadModifier);
+    else if (how == QLatin1String("tab"))
+        QTest::keyClick(rig.Inp(), Qt::Key_Tab);
+    else
+        rig.Find(ScreenId::UserForm2, "Button2")->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(rig.State().Attempt, scored ? 3 : 2);
+    QCOMPARE(rig.Text("TextBox2").isEmpty(), !scored);
+}
+
+void BoardTest::focusBackInInputWithTextSelected()
+{
+    BoardRig rig;
+    rig.Type(QStringLiteral("12"));
+    QTest::keyClick(rig.Inp(), Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::focusWidget(), rig.Inp());
+    QCOMPARE(rig.Inp()->selectedText(), QStringLiteral("12"));
+    QCOMPARE(rig.Text("pri"), QStringLiteral("Неправильный ввод"));
+}
+
+void BoardTest::conversion_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("row");
+
+    QTest::newRow("blanks around") << "C" << "  1234  " << "1234 - ";
+    QTest::newRow("plus sign") << "C" << "+1234" << "1234 - ";
+    QTest::newRow("half to even in a comma locale") << "ru_RU" << "1234,5" << "1234 - ";
+    QTest::newRow("half up to even") << "ru_RU" << "1235,5" << "1236 - ";
+    QTest::newRow("point locale") << "C" << "1235.5" << "1236 - ";
+    QTest::newRow("leading zero in three digits") << "C" << "0123" << "";
+}
+
+void BoardTest::conversion()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, typed);
+    QFETCH(QString, row);
+    QLocale::setDefault(QLocale(locale));
+
+    BoardRig rig;
+    rig.Enter(typed);
+    if (row.isEmpty()) {
+        // 0123 arrives as 123, out of range for four digits.
+        QCOMPARE(rig.Text("pri"), QStringLiteral("Неправильный ввод"));
+        QCOMPARE(rig.State().Attempt, 1);
+    } else {
+        QVERIFY2(rig.Text("TextBox1").startsWith(row), qPrintable(rig.Text("TextBox1")));
+    }
+}
+
+void BoardTest::textThatIsNoNumberLeavesTheEngineAlone()
+{
+    BoardRig rig;
+    rig.Enter(rig.WrongGuess());
+    const VariantState before = rig.State();
+    const QString row = rig.Text("TextBox1");
+    for (const QString typed : {"", "abc", "99999999999", "12e3"}) {
+        rig.Type(typed.isEmpty() ? QStringLiteral(" ") : typed);
+        QTest::keyClick(rig.Inp(), Qt::Key_Return);
+        QCOMPARE(rig.Text("pri"), QStringLiteral("Неправильный ввод"));
+        QVERIFY(rig.State() == before);
+        QCOMPARE(rig.Text("TextBox1"), row);
+        QCOMPARE(rig.Text("TextBox2"), QString());
+    }
+}
+
+void BoardTest::lastTwoRowsAreNeverShown()
+{
+    BoardRig rig;
+    for (int i = 0; i < 28; ++i)
+        rig.Enter(rig.WrongGuess());
+    const QString verdict = rig.Text("pri");
+    QVERIFY(!rig.Text("TextBox27").isEmpty() && !rig.Text("TextBox28").isEmpty());
+    rig.Enter(rig.Secret());
+    QCOMPARE(rig.Text("pri"), QStringLiteral("ВЫ УГАДАЛИ ЧИСЛО ЗА 29 ПОПЫТОК!"));
+    QVERIFY(rig.Text("pri") != verdict);
+    for (const char* page : {"Button3", "Button4"}) {
+        rig.Click(ScreenId::UserForm2, page);
+        QVERIFY(!rig.Shown("TextBox27") && !rig.Shown("TextBox28"));
+    }
+}
+
+void BoardTest::choiceSurvivesVisits_data()
+{
+    QTest::addColumn<int>("digits");
+    QTest::newRow("three") << 3;
+    QTest::newRow("four") << 4;
+    QTest::newRow("five") << 5;
+}
+
+void BoardTest::choiceSurvivesVisits()
+{
+    QFETCH(int, digits);
+    BoardRig rig(digits);
+    for (int game = 0; game < 2; ++game) {
+        QCOMPARE(rig.State(digits).Attempt, 1);
+        rig.Enter(rig.WrongGuess(digits));
+        QCOMPARE(rig.State(digits).Attempt, 2);
+        rig.Click(ScreenId::UserForm2, "Button2");
+        QCOMPARE(QString::fromStdString(rig.messages.shown.back().text), QStringLiteral("Я задумал число ") + rig.Secret(digits));
+
+        // Visit the options and the authors, then play again.
+        rig.Click(ScreenId::UserForm1, "Button4");
+        const char* chosen = digits == 3 ? "OptionButton1" : digits == 4 ? "OptionButton2" : "OptionButton3";
+        QVERIFY(rig.Find<QRadioButton>(ScreenId::Form3, chosen)->isChecked());
+        rig.Click(ScreenId::Form3, chosen); // clicking the chosen one keeps it
+        QVERIFY(rig.Find<QRadioButton>(ScreenId::Form3, chosen)->isChecked());
+        rig.Click(ScreenId::Form3, "Button1");
+        rig.Click(ScreenId::UserForm1, "CommandButton4");
+        rig.Click(ScreenId::UserForm3, "CommandButton1");
+        rig.Click(ScreenId::UserForm1, "CommandButton1");
+    }
+    for (const GameVariant& other : kVariants) {
+        if (other.digits != digits)
+            QCOMPARE(rig.game.engine.State(other).Attempt, 0);
+    }
+}
+
+QTEST_MAIN(BoardTest)
+#include "board_test.moc"

@@ -1,0 +1,260 @@
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include "fakes/game_rig.h"
+#include "screens/main_menu.h"
+#include "shell/settings.h"
+
+using namespace zelmo;
+using fakes::GameRig;
+
+namespace {
+
+// Colours named after a system colour are resolved against the palette.
+QColor Resolve(const QString& colour, const QWidget* widget)
+{
+    if (colour == QLatin1String("highlight"))
+        return widget->palette().color(QPalette::Highlight);
+    if (colour == QLatin1String("window-text"))
+        return widget->palette().color(QPalette::Text);
+    if (colour == QLatin1String("button-text"))
+        return widget->palette().color(QPalette::ButtonText);
+    return QColor(colour);
+}
+
+QString TextOf(const QWidget* control)
+{
+    if (auto* label = qobject_cast<const QLabel*>(control))
+        return label->text();
+    if (auto* button = qobject_cast<const QAbstractButton*>(control))
+        return button->text();
+    if (auto* box = qobject_cast<const QLineEdit*>(control))
+        return box->text();
+    if (auto* frame = qobject_cast<const QGroupBox*>(control))
+        return frame->title();
+    return QString();
+}
+
+} // namespace
+
+class LayoutTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void windows_data();
+    void windows();
+    void controls_data();
+    void controls();
+    void tabOrder_data();
+    void tabOrder();
+    void cursors();
+};
+
+void LayoutTest::windows_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QRect>("client");
+    QTest::addColumn<QColor>("background");
+
+    QTest::newRow("main menu") << "UserForm1" << " Зорвинка" << QRect(230, 169, 276, 290) << QColor(0x80, 0xFF, 0x80);
+    QTest::newRow("board") << "UserForm2" << "Зорвинка" << QRect(11, 22, 431, 492) << QColor(0xFF, 0xFF, 0x80);
+    QTest::newRow("about") << "UserForm3" << " Авторы" << QRect(308, 208, 187, 215) << QColor(0xFF, 0x80, 0x80);
+    // Centred on the screen: no fixed corner.
+    QTest::newRow("options") << "Form3" << "Опции" << QRect(-1, -1, 195, 215) << QColor(0, 0xC0, 0xC0);
+}
+
+void LayoutTest::windows()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, caption);
+    QFETCH(QRect, client);
+    QFETCH(QColor, background);
+
+    GameRig rig;
+    QWidget* window = rig.WindowNamed(screen);
+    QVERIFY(window);
+    QCOMPARE(window->objectName(), screen);
+    QCOMPARE(window->windowTitle(), caption);
+    QCOMPARE(window->minimumSize(), client.size());
+    QCOMPARE(window->maximumSize(), client.size());
+    if (client.x() >= 0)
+        QCOMPARE(window->geometry().topLeft(), client.topLeft());
+    else
+        QCOMPARE(window->geometry().center(), window->screen()->availableGeometry().center());
+    QCOMPARE(window->palette().color(QPalette::Window), background);
+    QVERIFY(!window->windowIcon().isNull());
+}
+
+void LayoutTest::controls_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<double>("points");
+    QTest::addColumn<int>("weight");
+    QTest::addColumn<QString>("foreground");
+    QTest::addColumn<QString>("background");
+
+    struct Row {
+        const char* screen;
+        const char* control;
+        QRect geometry;
+        QString text;
+        const char* family;
+        double points;
+        int weight;
+        const char* foreground;
+        const char* background;
+    };
+    const int normal = QFont::Normal, bold = QFont::Bold, demi = QFont::DemiBold;
+    const QString site1 = QString::fromUtf8(settings::Site1LinkText), site2 = QString::fromUtf8(settings::Site2LinkText);
+    const std::vector<Row> rows{
+        {"UserForm1", "qwerty", {8, 8, 224, 32}, "Зорвинка", "Bookman Old Style", 15.75, demi, "#400000", "#80FF80"},
+        {"UserForm1", "CommandButton1", {8, 48, 120, 40}, "Новая игра", "Comic Sans MS", 14.25, normal, "highlight", "#FFFFC0"},
+        {"UserForm1", "Button4", {8, 96, 120, 40}, "Опции", "Comic Sans MS", 14.25, normal, "highlight", "#FFFFC0"},
+        {"UserForm1", "CommandButton2", {8, 144, 120, 40}, "Правила", "Comic Sans MS", 14.25, normal, "#000080", "#FFFFC0"},
+        {"UserForm1", "CommandButton4", {8, 192, 120, 40}, "Авторы", "Comic Sans MS", 14.25, normal, "highlight", "#FFFFC0"},
+        {"UserForm1", "CommandButton3", {8, 240, 120, 40}, "Выход", "Comic Sans MS", 14.25, normal, "highlight", "#FFFFC0"},
+        {"UserForm1", "Image1", {136, 64, 120, 184}, "", nullptr, 0, 0, nullptr, nullptr},
+        {"UserForm1", "Label6", {144, 264, 120, 24}, site2, "Tahoma", 9, normal, "#FF0000", "#80FF80"},
+
+        {"UserForm2", "rew", {0, 40, 176, 480}, "Попытки", "Times New Roman", 9.75, normal, "#800000", "#FFFF80"},
+        {"UserForm2", "Image1", {192, 264, 224, 200}, "", nullptr, 0, 0, nullptr, nullptr},
+        {"UserForm2", "inp", {256, 80, 96, 41}, "", "Tahoma", 20.25, normal, "window-text", "#FFFFFF"},
+        {"UserForm2", "Zelmo", {112, 0, 208, 40}, "Зорвинка", "Tahoma", 18, normal, "#004040", "#FFFF80"},
+        {"UserForm2", "infO", {184, 128, 208, 24}, "Информация", "Times New Roman", 12, normal, "#0000FF", "#FFFF80"},
+        {"UserForm2", "pri", {184, 160, 240, 34}, "", "Tahoma", 9, normal, "#FF0000", nullptr},
+        {"UserForm2", "CommandButton1", {192, 216, 80, 32}, "Выход", "Tahoma", 9, bold, "#C00000", "#FFC080"},
+        {"UserForm2", "inputT", {184, 48, 208, 24}, "Ввод числа", "Times New Roman", 12, normal, "#0000FF", "#FFFF80"},
+        {"UserForm2", "Button2", {328, 216, 80, 32}, "Сдаюсь!", "Tahoma", 9, bold, "#C00000", "#FFC080"},
+        {"UserForm2", "Label1", {8, 16, 24, 24}, "1", "Tahoma", 12, normal, "#400040", "#FFFF80"},
+        {"UserForm2", "Label13", {8, 400, 24, 24}, "13", "Tahoma", 12, normal, "#400040", "#FFFF80"},
+        {"UserForm2", "TextBox1", {32, 16, 96, 24}, "", "Tahoma", 8.25, normal, "#0000FF", "#FFE0C0"},
+        {"UserForm2", "TextBox2", {32, 48, 96, 24}, "", "Tahoma", 8.25, normal, "window-text", "#FFE0C0"},
+        {"UserForm2", "TextBox13", {32, 400, 96, 24}, "", "Tahoma", 8.25, normal, "window-text", "#FFE0C0"},
+        {"UserForm2", "TextBox14", {32, 16, 96, 24}, "", "Tahoma", 8.25, normal, "#0000FF", "#FFE0C0"},
+        {"UserForm2", "TextBox26", {32, 400, 96, 24}, "", "Tahoma", 8.25, normal, "window-text", "#FFE0C0"},
+        {"UserForm2", "Button3", {136, 392, 30, 34}, nullptr, nullptr, 0, 0, "button-text", "#FFC080"},
+        {"UserForm2", "Button4", {136, 16, 30, 34}, nullptr, nullptr, 0, 0, "button-text", "#FFC080"},
+
+        {"Form3", "qwerty1", {16, 16, 232, 32}, "Играть с числами:", "Comic Sans MS", 14.25, normal, "#FFFF00", "#00C0C0"},
+        {"Form3", "OptionButton1", {16, 64, 144, 24}, "Трёхзначными", "Times New Roman", 12, bold, "#000040", "#00C0C0"},
+        {"Form3", "OptionButton2", {16, 96, 166, 24}, "Четырёхзначными", "Times New Roman", 12, bold, "#000040", "#00C0C0"},
+        {"Form3", "OptionButton3", {16, 128, 144, 24}, "Пятизначными", "Times New Roman", 12, bold, "#000040", "#00C0C0"},
+        {"Form3", "Button1", {40, 168, 118, 31}, "К главному меню", "Times New Roman", 9.75, bold, "#FFFF00", "#000080"},
+
+        {"UserForm3", "CommandButton1", {64, 168, 64, 30}, "Ok", "Tahoma", 9, bold, "#400000", "#FFC0C0"},
+        {"UserForm3", "Label1", {16, 16, 160, 32}, "Авторы:", "Comic Sans MS", 18, normal, "#800000", "#FF8080"},
+        {"UserForm3", "Label3", {8, 56, 160, 24}, QString::fromUtf8(settings::AuthorsText), "Times New Roman", 11.25, normal, "highlight", "#FF8080"},
+        {"UserForm3", "Label4", {8, 80, 56, 24}, "E-mail:", "Times New Roman", 11.25, normal, "highlight", "#FF8080"},
+        {"UserForm3", "Label5", {8, 104, 120, 24}, "Посетите сайты:   ", "Times New Roman", 11.25, normal, "highlight", "#FF8080"},
+        {"UserForm3", "Label6", {56, 80, 120, 24}, QString::fromUtf8(settings::MailText), "Tahoma", 9, normal, "#C00000", "#FF8080"},
+        {"UserForm3", "Label7", {32, 120, 120, 24}, site1, "Tahoma", 9, normal, "#C00000", "#FF8080"},
+        {"UserForm3", "Label8", {24, 128, 8, 16}, "и", "Tahoma", 9, normal, "highlight", "#FF8080"},
+        {"UserForm3", "Label9", {32, 144, 144, 24}, site2, "Tahoma", 9, normal, "#C00000", "#FF8080"},
+    };
+    for (const Row& row : rows) {
+        QTest::addRow("%s.%s", row.screen, row.control)
+            << row.screen << row.control << row.geometry << row.text << (row.family ? row.family : "") << row.points << row.weight
+            << (row.foreground ? row.foreground : "") << (row.background ? row.background : "");
+    }
+}
+
+void LayoutTest::controls()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, control);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+    QFETCH(QString, family);
+    QFETCH(double, points);
+    QFETCH(int, weight);
+    QFETCH(QString, foreground);
+    QFETCH(QString, background);
+
+    GameRig rig;
+    QWidget* window = rig.WindowNamed(screen);
+    auto* widget = window->findChild<QWidget*>(control);
+    QVERIFY(widget);
+    QCOMPARE(widget->geometry(), geometry);
+    if (!text.isNull())
+        QCOMPARE(TextOf(widget), text);
+    if (!family.isEmpty()) {
+        QCOMPARE(widget->font().family(), family);
+        QCOMPARE(widget->font().pointSizeF(), points);
+        QCOMPARE(widget->font().weight(), weight);
+    }
+    const QPalette palette = widget->palette();
+    if (!foreground.isEmpty()) {
+        const QColor expected = Resolve(foreground, window);
+        QVERIFY(palette.color(QPalette::Active, QPalette::WindowText) == expected
+                || palette.color(QPalette::Active, QPalette::Text) == expected);
+    }
+    if (!background.isEmpty())
+        QCOMPARE(palette.color(QPalette::Button), QColor(background));
+}
+
+void LayoutTest::tabOrder_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QStringList>("order");
+
+    QTest::newRow("main menu") << "UserForm1" << QStringList{"CommandButton1", "CommandButton2", "CommandButton3", "Button4", "CommandButton4"};
+    QTest::newRow("board") << "UserForm2" << QStringList{"Button3", "inp", "CommandButton1", "Button2"};
+    QTest::newRow("options") << "Form3" << QStringList{"OptionButton2", "Button1"};
+    QTest::newRow("about") << "UserForm3" << QStringList{"CommandButton1"};
+}
+
+void LayoutTest::tabOrder()
+{
+    QFETCH(QString, screen);
+    QFETCH(QStringList, order);
+
+    GameRig rig;
+    QWidget* window = rig.WindowNamed(screen);
+    for (ScreenId id : kAllScreens) {
+        if (rig.game.screens.IsVisible(id))
+            rig.game.screens.Hide(id);
+    }
+    window->show();
+    QApplication::setActiveWindow(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    window->findChild<QWidget*>(order.front())->setFocus(Qt::TabFocusReason);
+    // Walk the whole cycle: it visits exactly these controls, in this order.
+    QStringList visited;
+    for (int i = 0; i < order.size(); ++i) {
+        visited << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(visited, order);
+    QCOMPARE(QApplication::focusWidget()->objectName(), order.front());
+}
+
+void LayoutTest::cursors()
+{
+    GameRig rig;
+    // Link labels show the hand; every other control the standard pointer; the bare surface the screen cursor.
+    for (ScreenId id : {ScreenId::UserForm1, ScreenId::UserForm2, ScreenId::UserForm3, ScreenId::Form3}) {
+        QWidget* window = rig.Window(id);
+        QCOMPARE(window->cursor().shape(), Qt::BitmapCursor);
+        QCOMPARE(window->cursor().hotSpot(), QPoint(0, 0));
+        for (QWidget* child : window->findChildren<QWidget*>()) {
+            const bool link = child->inherits("zelmo::LinkLabel");
+            if (link) {
+                QCOMPARE(child->cursor().shape(), Qt::BitmapCursor);
+                QCOMPARE(child->cursor().hotSpot(), QPoint(12, 1));
+            } else if (!qobject_cast<QLineEdit*>(child)) {
+                QCOMPARE(child->cursor().shape(), Qt::ArrowCursor);
+            }
+        }
+    }
+}
+
+QTEST_MAIN(LayoutTest)
+#include "layout_test.moc"
