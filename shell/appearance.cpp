@@ -54,7 +54,8 @@ void InstallFonts()
     webdingsLoaded = QFontDatabase::addApplicationFont(kWineFonts + QStringLiteral("webdings.ttf")) >= 0
         || QFontDatabase::hasFamily(QStringLiteral("Webdings"));
     QFont::insertSubstitutions(QStringLiteral("Times New Roman"), {QStringLiteral("Liberation Serif"), QStringLiteral("Tinos")});
-    QFont::insertSubstitutions(QStringLiteral("Comic Sans MS"), {QStringLiteral("Comic Neue"), QStringLiteral("Comfortaa")});
+    // Comic Neue has no Cyrillic; URW Gothic, as round and as wide, draws those letters.
+    QFont::insertSubstitutions(QStringLiteral("Comic Sans MS"), {QStringLiteral("Comic Neue"), QStringLiteral("URW Gothic")});
     QFont::insertSubstitutions(QStringLiteral("Bookman Old Style"), {QStringLiteral("URW Bookman"), QStringLiteral("TeX Gyre Bonum")});
     QFont::insertSubstitutions(QStringLiteral("Tahoma"), {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
 }

@@ -41,6 +41,13 @@ QLineEdit* MakeTextBox(QWidget* parent, const ControlLook& look)
 {
     auto* box = Place(new QLineEdit(look.text, parent), look);
     box->setAutoFillBackground(false); // the frame draws the box itself
+    // Disabled boxes draw greyed text; halfway to grey keeps it readable and keeps its hue.
+    QPalette palette = box->palette();
+    const QColor grey(0x80, 0x80, 0x80);
+    palette.setColor(QPalette::Disabled, QPalette::Text,
+                     QColor((look.foreground.red() + grey.red()) / 2, (look.foreground.green() + grey.green()) / 2,
+                            (look.foreground.blue() + grey.blue()) / 2));
+    box->setPalette(palette);
     return box;
 }
 

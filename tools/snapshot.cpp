@@ -1,0 +1,120 @@
+// Writes a PNG of every asset and every screen into a folder, at one scale:
+//   snapshot OUTDIR [--scale 2]
+// Runs offscreen unless told otherwise.
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QTest>
+
+#include "app/composition.h"
+#include "engine/system_sources.h"
+#include "engine/texts.h"
+#include "shell/appearance.h"
+#include "shell/message_box.h"
+
+namespace {
+
+QString outDir;
+QString suffix;
+
+void Save(const QPixmap& pixmap, const QString& name)
+{
+    const QString path = outDir + QLatin1Char('/') + name + suffix + QStringLiteral(".png");
+    if (!pixmap.save(path))
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+void SaveWidget(QWidget* widget, const QString& name)
+{
+    widget->show();
+    QCoreApplication::processEvents();
+    Save(widget->grab(), name);
+}
+
+// Keeps each box it is asked for, so that it can be pictured.
+class PicturedMessages final : public zelmo::MessageService {
+public:
+    void ShowMessage(std::string_view text, std::string_view title, zelmo::MessageIcon icon) override
+    {
+        auto box = zelmo::MakeMessageBox(text, title, icon, nullptr);
+        SaveWidget(box.get(), name);
+    }
+    QString name;
+};
+
+// An asset on the colour it stands on, at its own size.
+void SaveAsset(const QString& file, QSize size, const QColor& background)
+{
+    const qreal ratio = qApp->devicePixelRatio();
+    QPixmap canvas(size * ratio);
+    canvas.setDevicePixelRatio(ratio);
+    canvas.fill(background);
+    QPainter painter(&canvas);
+    painter.drawPixmap(0, 0, zelmo::RenderSvg(QStringLiteral(":/assets/") + file + QStringLiteral(".svg"), size, ratio));
+    painter.end();
+    Save(canvas, QStringLiteral("asset-") + file);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QString scale = QStringLiteral("1");
+    for (int i = 1; i < argc; ++i) {
+        if (QByteArray(argv[i]) == "--scale" && i + 1 < argc)
+            scale = QString::fromLatin1(argv[++i]);
+        else
+            outDir = QString::fromLocal8Bit(argv[i]);
+    }
+    if (outDir.isEmpty()) {
+        fprintf(stderr, "usage: snapshot OUTDIR [--scale N]\n");
+        return 2;
+    }
+    qputenv("QT_SCALE_FACTOR", scale.toLatin1());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    zelmo::InstallAppearance(app);
+    QDir().mkpath(outDir);
+    suffix = QStringLiteral("@") + scale + QStringLiteral("x");
+
+    const QColor white(Qt::white);
+    SaveAsset(QStringLiteral("program-icon"), {32, 32}, white);
+    SaveAsset(QStringLiteral("sun-icon"), {32, 32}, white);
+    SaveAsset(QStringLiteral("sun-icon-16"), {16, 16}, white);
+    SaveAsset(QStringLiteral("globe-icon"), {32, 32}, white);
+    SaveAsset(QStringLiteral("globe-icon-16"), {16, 16}, white);
+    SaveAsset(QStringLiteral("screen-cursor"), {32, 32}, QColor(0x80, 0xFF, 0x80));
+    SaveAsset(QStringLiteral("link-cursor"), {32, 32}, QColor(0xFF, 0x80, 0x80));
+    SaveAsset(QStringLiteral("menu-picture"), {120, 200}, QColor(0x80, 0xFF, 0x80));
+    SaveAsset(QStringLiteral("board-picture"), {415, 303}, white);
+
+    PicturedMessages messages;
+    zelmo::SystemRandom random;
+    zelmo::SystemClock clock;
+    zelmo::Composition game(messages, random, clock, zelmo::DefaultBrowserHosts());
+    using zelmo::ScreenId;
+    auto window = [&](ScreenId id) { return game.screens.Instance(id).Window(); };
+
+    SaveWidget(window(ScreenId::UserForm1), QStringLiteral("main-menu"));
+    messages.name = QStringLiteral("rules-box");
+    QTest::mouseClick(window(ScreenId::UserForm1)->findChild<QWidget*>(QStringLiteral("CommandButton2")), Qt::LeftButton);
+    SaveWidget(window(ScreenId::Form3), QStringLiteral("options"));
+    SaveWidget(window(ScreenId::UserForm3), QStringLiteral("about"));
+
+    // A game in progress: a few guesses, one of them rejected.
+    game.engine.NewGame(zelmo::kFourDigits);
+    auto* inp = window(ScreenId::UserForm2)->findChild<QLineEdit*>(QStringLiteral("inp"));
+    for (int guess : {1234, 5678, 9012, 3456, 7890, 2589, 1122}) {
+        inp->setText(QString::number(guess));
+        game.engine.EvaluateGuess(zelmo::kFourDigits, guess);
+    }
+    SaveWidget(window(ScreenId::UserForm2), QStringLiteral("board"));
+    QTest::mouseClick(window(ScreenId::UserForm2)->findChild<QWidget*>(QStringLiteral("Button3")), Qt::LeftButton);
+    SaveWidget(window(ScreenId::UserForm2), QStringLiteral("board-page2"));
+    messages.name = QStringLiteral("reveal-box");
+    game.engine.RevealSecret(zelmo::kFourDigits);
+    return 0;
+}
