@@ -21,12 +21,16 @@ qreal ScreenRatio()
     return qApp ? qApp->devicePixelRatio() : 1.0;
 }
 
-QIcon IconFrom(const QString& large, const QString& small)
+// Each image at its own size and, on HiDPI screens, at the screen's ratio too.
+QIcon IconFrom(std::initializer_list<std::pair<QString, int>> images)
 {
     QIcon icon;
     const qreal ratio = ScreenRatio();
-    icon.addPixmap(RenderSvg(large, {32, 32}, ratio));
-    icon.addPixmap(RenderSvg(small, {16, 16}, ratio));
+    for (const auto& [resource, size] : images) {
+        icon.addPixmap(RenderSvg(resource, {size, size}, 1.0));
+        if (ratio > 1.0)
+            icon.addPixmap(RenderSvg(resource, {size, size}, ratio));
+    }
     return icon;
 }
 
@@ -101,23 +105,19 @@ QPixmap RenderSvg(const QString& resource, QSize logicalSize, qreal devicePixelR
 
 QIcon ProgramIcon()
 {
-    static const QIcon icon = [] {
-        QIcon result;
-        result.addPixmap(RenderSvg(QStringLiteral(":/assets/program-icon.svg"), {32, 32}, ScreenRatio()));
-        return result;
-    }();
+    static const QIcon icon = IconFrom({{QStringLiteral(":/assets/program-icon.svg"), 32}});
     return icon;
 }
 
 QIcon SunIcon()
 {
-    static const QIcon icon = IconFrom(QStringLiteral(":/assets/sun-icon.svg"), QStringLiteral(":/assets/sun-icon-16.svg"));
+    static const QIcon icon = IconFrom({{QStringLiteral(":/assets/sun-icon.svg"), 32}, {QStringLiteral(":/assets/sun-icon-16.svg"), 16}});
     return icon;
 }
 
 QIcon GlobeIcon()
 {
-    static const QIcon icon = IconFrom(QStringLiteral(":/assets/globe-icon.svg"), QStringLiteral(":/assets/globe-icon-16.svg"));
+    static const QIcon icon = IconFrom({{QStringLiteral(":/assets/globe-icon.svg"), 32}, {QStringLiteral(":/assets/globe-icon-16.svg"), 16}});
     return icon;
 }
 

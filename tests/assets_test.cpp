@@ -1,0 +1,106 @@
+#include <QFile>
+#include <QImage>
+#include <QSvgRenderer>
+#include <QTest>
+
+#include "shell/appearance.h"
+
+using namespace zelmo;
+
+class AssetsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void loadsAtDeclaredSize_data();
+    void loadsAtDeclaredSize();
+    void iconsCarryTheirSizes();
+    void cursorsKeepTheirHotspotAtEveryScale_data();
+    void cursorsKeepTheirHotspotAtEveryScale();
+    void exportedIcons_data();
+    void exportedIcons();
+};
+
+void AssetsTest::loadsAtDeclaredSize_data()
+{
+    QTest::addColumn<QString>("asset");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("program icon") << "program-icon" << QSize(32, 32);
+    QTest::newRow("sun icon") << "sun-icon" << QSize(32, 32);
+    QTest::newRow("sun icon, small") << "sun-icon-16" << QSize(16, 16);
+    QTest::newRow("globe icon") << "globe-icon" << QSize(32, 32);
+    QTest::newRow("globe icon, small") << "globe-icon-16" << QSize(16, 16);
+    QTest::newRow("screen cursor") << "screen-cursor" << QSize(32, 32);
+    QTest::newRow("link cursor") << "link-cursor" << QSize(32, 32);
+    QTest::newRow("main menu picture") << "menu-picture" << QSize(120, 200);
+    QTest::newRow("board picture") << "board-picture" << QSize(415, 303);
+}
+
+void AssetsTest::loadsAtDeclaredSize()
+{
+    QFETCH(QString, asset);
+    QFETCH(QSize, size);
+    QSvgRenderer renderer(QStringLiteral(":/assets/%1.svg").arg(asset));
+    QVERIFY(renderer.isValid());
+    QCOMPARE(renderer.defaultSize(), size);
+    // Something is drawn, and it is crisp at the screen's ratio.
+    const QPixmap pixmap = RenderSvg(QStringLiteral(":/assets/%1.svg").arg(asset), size, qApp->devicePixelRatio());
+    QCOMPARE(pixmap.deviceIndependentSize().toSize(), size);
+    QCOMPARE(pixmap.size(), size * qApp->devicePixelRatio());
+    const QImage image = pixmap.toImage();
+    QVERIFY(image.pixelColor(image.width() / 2, image.height() / 2).alpha() > 0 || asset.contains(QLatin1String("cursor")));
+}
+
+void AssetsTest::iconsCarryTheirSizes()
+{
+    QVERIFY(ProgramIcon().availableSizes().contains(QSize(32, 32)));
+    for (const QIcon& icon : {SunIcon(), GlobeIcon()}) {
+        QVERIFY(icon.availableSizes().contains(QSize(32, 32)));
+        QVERIFY(icon.availableSizes().contains(QSize(16, 16)));
+    }
+}
+
+void AssetsTest::cursorsKeepTheirHotspotAtEveryScale_data()
+{
+    QTest::addColumn<QCursor>("cursor");
+    QTest::addColumn<QPoint>("hotspot");
+    QTest::newRow("screen cursor") << ScreenCursor() << QPoint(0, 0);
+    QTest::newRow("link cursor") << LinkCursor() << QPoint(12, 1);
+}
+
+void AssetsTest::cursorsKeepTheirHotspotAtEveryScale()
+{
+    QFETCH(QCursor, cursor);
+    QFETCH(QPoint, hotspot);
+    const qreal ratio = qApp->devicePixelRatio();
+    QCOMPARE(cursor.hotSpot(), hotspot);
+    QCOMPARE(cursor.pixmap().devicePixelRatio(), ratio);
+    QCOMPARE(cursor.pixmap().size(), QSize(32, 32) * ratio);
+}
+
+void AssetsTest::exportedIcons_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("program") << "zelmo.ico";
+    QTest::newRow("sun") << "sun.ico";
+    QTest::newRow("globe") << "globe.ico";
+}
+
+void AssetsTest::exportedIcons()
+{
+    QFETCH(QString, file);
+    QFile ico(QStringLiteral(ZELMO_ICON_DIR "/") + file);
+    QVERIFY(ico.open(QIODevice::ReadOnly));
+    const QByteArray data = ico.readAll();
+    // Two classic images, 32 x 32 and 16 x 16 at 16 colours: 1078 bytes in all.
+    QCOMPARE(data.size(), 1078);
+    QCOMPARE(data.mid(0, 6), QByteArray("\0\0\1\0\2\0", 6));
+    QCOMPARE(int(quint8(data[6])), 32);
+    QCOMPARE(int(quint8(data[22])), 16);
+    QCOMPARE(int(quint8(data[8])), 16);
+
+    const QImage large(QStringLiteral(ZELMO_ICON_DIR "/hicolor/256x256/apps/" ZELMO_APP_ID ".png"));
+    QCOMPARE(large.size(), QSize(256, 256));
+}
+
+QTEST_MAIN(AssetsTest)
+#include "assets_test.moc"
