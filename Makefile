@@ -2,7 +2,7 @@
 PRESET ?= $(if $(CI),ci,default)
 BUILD_DIR := build/$(PRESET)
 
-.PHONY: all deps configure build test run clean
+.PHONY: all deps configure build test run bench snapshots clean
 
 all: build
 
@@ -20,6 +20,15 @@ test: build
 
 run: build
 	@tools/run-game $(BUILD_DIR)
+
+bench: build
+	@bench/run-startup $(BUILD_DIR)
+	@$(BUILD_DIR)/bench/guess_bench
+
+snapshots: build
+	@$(BUILD_DIR)/tools/snapshot snapshots
+	@$(BUILD_DIR)/tools/snapshot snapshots --scale 2
+	@echo "snapshots/: one PNG per asset and screen, at 1x and 2x"
 
 clean:
 	rm -rf build

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QHash>
 #include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QPainter>
@@ -57,11 +58,6 @@ void InstallFonts()
         QFontDatabase::addApplicationFont(kWineFonts + QLatin1String(file));
     webdingsLoaded = QFontDatabase::addApplicationFont(kWineFonts + QStringLiteral("webdings.ttf")) >= 0
         || QFontDatabase::hasFamily(QStringLiteral("Webdings"));
-    QFont::insertSubstitutions(QStringLiteral("Times New Roman"), {QStringLiteral("Liberation Serif"), QStringLiteral("Tinos")});
-    // Comic Neue has no Cyrillic; URW Gothic, as round and as wide, draws those letters.
-    QFont::insertSubstitutions(QStringLiteral("Comic Sans MS"), {QStringLiteral("Comic Neue"), QStringLiteral("URW Gothic")});
-    QFont::insertSubstitutions(QStringLiteral("Bookman Old Style"), {QStringLiteral("URW Bookman"), QStringLiteral("TeX Gyre Bonum")});
-    QFont::insertSubstitutions(QStringLiteral("Tahoma"), {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
 }
 
 bool HasWebdings()
@@ -69,9 +65,40 @@ bool HasWebdings()
     return webdingsLoaded;
 }
 
+QString ResolvedFamily(const QString& family)
+{
+    // Free twins of the design's families. Comic Neue has no Cyrillic, so URW
+    // Gothic, as round and as wide, comes first for Comic Sans MS.
+    static const QHash<QString, QStringList> twins{
+        {QStringLiteral("Times New Roman"), {QStringLiteral("Liberation Serif"), QStringLiteral("Tinos")}},
+        {QStringLiteral("Comic Sans MS"), {QStringLiteral("URW Gothic"), QStringLiteral("Comic Neue")}},
+        {QStringLiteral("Bookman Old Style"), {QStringLiteral("URW Bookman"), QStringLiteral("TeX Gyre Bonum")}},
+        {QStringLiteral("Tahoma"), {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")}},
+    };
+    static QHash<QString, QString> resolved;
+    auto it = resolved.find(family);
+    if (it != resolved.end())
+        return *it;
+    // The plain list: hasFamily() would run fontconfig's alias rules on each name.
+    static const QStringList installed = QFontDatabase::families();
+    QString result = family;
+    if (!installed.contains(family)) {
+        for (const QString& twin : twins.value(family)) {
+            if (installed.contains(twin)) {
+                result = twin;
+                break;
+            }
+        }
+    }
+    resolved.insert(family, result);
+    return result;
+}
+
 QFont FormFont(const QString& family, qreal points, int weight)
 {
-    QFont font(family);
+    // Asking Qt for a family it lacks costs a fontconfig fallback search for
+    // every font, so the installed family is named instead.
+    QFont font(ResolvedFamily(family));
     font.setPointSizeF(points);
     font.setWeight(static_cast<QFont::Weight>(weight));
     return font;

@@ -15,12 +15,14 @@ namespace zelmo {
 // Style, fonts and Qt's own Russian texts, once at start.
 void InstallAppearance(QApplication& app);
 
-// Makes the design's font families resolvable: loads Tahoma and Webdings where
-// they are installed, and maps the other families to free metric twins.
+// Loads Tahoma and Webdings where they are installed (outside fontconfig's path).
 void InstallFonts();
 bool HasWebdings();
+// The installed family that stands for one of the design's families: itself,
+// or its free metric twin.
+QString ResolvedFamily(const QString& family);
 
-// The design's font: family, size in points, weight.
+// The design's font: family (resolved as above), size in points, weight.
 QFont FormFont(const QString& family, qreal points, int weight = QFont::Normal);
 // Text and background colours of a control; labels paint their background.
 void SetColours(QWidget* widget, const QColor& text, const QColor& background);

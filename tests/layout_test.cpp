@@ -6,6 +6,7 @@
 
 #include "fakes/game_rig.h"
 #include "screens/main_menu.h"
+#include "shell/appearance.h"
 #include "shell/settings.h"
 
 using namespace zelmo;
@@ -186,7 +187,7 @@ void LayoutTest::controls()
     if (!text.isNull())
         QCOMPARE(TextOf(widget), text);
     if (!family.isEmpty()) {
-        QCOMPARE(widget->font().family(), family);
+        QCOMPARE(widget->font().family(), ResolvedFamily(family));
         QCOMPARE(widget->font().pointSizeF(), points);
         QCOMPARE(widget->font().weight(), weight);
     }

@@ -1,0 +1,36 @@
+#include "app/run.h"
+
+#include <QApplication>
+
+#include "app/composition.h"
+#include "engine/system_sources.h"
+#include "shell/appearance.h"
+#include "shell/message_box.h"
+
+#ifndef ZELMO_APP_ID
+#define ZELMO_APP_ID "io.github.zelmo_team.Zelmo"
+#endif
+
+namespace zelmo {
+
+int RunZelmo(int argc, char* argv[], const std::function<void(Composition&)>& beforeLoop)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Zelmo"));
+    QApplication::setApplicationVersion(QStringLiteral("1.00"));
+    QApplication::setDesktopFileName(QStringLiteral(ZELMO_APP_ID));
+    // Hiding or closing windows never ends the game; only "Выход" does.
+    QApplication::setQuitOnLastWindowClosed(false);
+    InstallAppearance(app);
+
+    QtMessageService messages;
+    SystemRandom random;
+    SystemClock clock;
+    Composition zelmo(messages, random, clock, DefaultBrowserHosts());
+    zelmo.Start();
+    if (beforeLoop)
+        beforeLoop(zelmo);
+    return QApplication::exec();
+}
+
+} // namespace zelmo

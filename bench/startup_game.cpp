@@ -1,0 +1,11 @@
+// The game exactly as main() starts it, stopped at the main menu's first frame.
+#include "app/composition.h"
+#include "app/run.h"
+#include "first_frame.h"
+
+int main(int argc, char* argv[])
+{
+    return zelmo::RunZelmo(argc, argv, [](zelmo::Composition& game) {
+        new FirstFrame(game.screens.Instance(zelmo::ScreenId::UserForm1).Window());
+    });
+}

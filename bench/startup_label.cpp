@@ -1,0 +1,16 @@
+// A second baseline: the bare window with one line of text, which is what
+// any window that shows text pays for starting fontconfig.
+#include <QApplication>
+#include <QLabel>
+
+#include "first_frame.h"
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QLabel window(QStringLiteral("Зорвинка"));
+    window.setFixedSize(276, 290);
+    new FirstFrame(&window);
+    window.show();
+    return QApplication::exec();
+}
