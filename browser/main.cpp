@@ -48,8 +48,10 @@ int main(int argc, char* argv[])
     browser->setGeometry(site->browserGeometry);
     browser->load(QUrl(parser.isSet(startAddress) ? parser.value(startAddress) : site->url));
     if (parser.isSet(reportLoad)) {
-        QObject::connect(browser, &QWebEngineView::loadFinished, [](bool ok) {
-            std::printf("loaded: %s\n", ok ? "ok" : "failed");
+        QObject::connect(browser, &QWebEngineView::loadFinished, [&window, browser](bool ok) {
+            const QRect b = browser->geometry();
+            std::printf("loaded: %s; window: %dx%d \"%s\"; browser: %d,%d %dx%d\n", ok ? "ok" : "failed", window.width(),
+                        window.height(), qPrintable(window.windowTitle()), b.x(), b.y(), b.width(), b.height());
             std::fflush(stdout);
         });
     }

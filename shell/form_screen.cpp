@@ -9,15 +9,8 @@
 #include "shell/appearance.h"
 
 namespace zelmo {
-namespace {
-
-// Keeps the client area's top-left corner where asked, as far as the window fits on the screen.
-QPoint PlaceOnScreen(const std::optional<QPoint>& wanted, QSize size)
+QPoint PlaceOnScreen(const std::optional<QPoint>& wanted, QSize size, const QRect& area)
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return wanted.value_or(QPoint());
-    const QRect area = screen->availableGeometry();
     if (!wanted)
         return area.center() - QPoint(size.width() / 2, size.height() / 2);
     const int x = std::clamp(wanted->x(), area.left(), std::max(area.left(), area.right() + 1 - size.width()));
@@ -25,15 +18,15 @@ QPoint PlaceOnScreen(const std::optional<QPoint>& wanted, QSize size)
     return {x, y};
 }
 
-} // namespace
-
 FormScreen::FormScreen(const FormLook& look)
 {
     setObjectName(QString::fromUtf8(ScreenName(look.id).data(), qsizetype(ScreenName(look.id).size())));
     setWindowTitle(look.caption);
     setWindowIcon(look.icon);
     setFixedSize(look.clientSize);
-    setGeometry(QRect(PlaceOnScreen(look.position, look.clientSize), look.clientSize));
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(QPoint(), look.clientSize);
+    setGeometry(QRect(PlaceOnScreen(look.position, look.clientSize, area), look.clientSize));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, look.background);
     setPalette(palette);

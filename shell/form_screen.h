@@ -20,6 +20,10 @@ struct FormLook {
     QIcon icon;
 };
 
+// Where a window's client area goes: at the wanted corner, moved only as far
+// as it takes to keep the window on the screen's area; centred when no corner is wanted.
+QPoint PlaceOnScreen(const std::optional<QPoint>& wanted, QSize size, const QRect& area);
+
 // A fixed-size form screen: created hidden, shown and hidden by the manager,
 // never closed by the program. A close request from the title bar takes the
 // screen's own way back instead.

@@ -6,6 +6,7 @@
 
 #include "fakes/game_rig.h"
 #include "screens/main_menu.h"
+#include "shell/form_screen.h"
 #include "shell/appearance.h"
 #include "shell/settings.h"
 
@@ -52,7 +53,29 @@ private slots:
     void tabOrder_data();
     void tabOrder();
     void cursors();
+    void placementStaysOnSmallScreens_data();
+    void placementStaysOnSmallScreens();
 };
+
+void LayoutTest::placementStaysOnSmallScreens_data()
+{
+    QTest::addColumn<QPoint>("wanted");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QPoint>("placed");
+
+    QTest::newRow("fits") << QPoint(308, 208) << QRect(0, 0, 1024, 768) << QPoint(308, 208);
+    QTest::newRow("too far right and down") << QPoint(308, 208) << QRect(0, 0, 400, 300) << QPoint(213, 85);
+    QTest::newRow("screen smaller than the window") << QPoint(308, 208) << QRect(0, 0, 100, 100) << QPoint(0, 0);
+    QTest::newRow("panel at the top") << QPoint(11, 22) << QRect(0, 30, 1024, 738) << QPoint(11, 30);
+}
+
+void LayoutTest::placementStaysOnSmallScreens()
+{
+    QFETCH(QPoint, wanted);
+    QFETCH(QRect, area);
+    QFETCH(QPoint, placed);
+    QCOMPARE(PlaceOnScreen(wanted, QSize(187, 215), area), placed);
+}
 
 void LayoutTest::windows_data()
 {
