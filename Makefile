@@ -24,6 +24,7 @@ run: build
 bench: build
 	@bench/run-startup $(BUILD_DIR)
 	@$(BUILD_DIR)/bench/guess_bench
+	@bench/run-link $(BUILD_DIR)
 
 snapshots: build
 	@$(BUILD_DIR)/tools/snapshot snapshots

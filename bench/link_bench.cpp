@@ -1,0 +1,85 @@
+// The site link: time from the click to the site window on screen, the game's
+// own peak memory before and while the window is open, and what a second
+// click on the open link costs. Run under an X server (bench/run-link).
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "app/composition.h"
+#include "app/run.h"
+
+namespace {
+
+// The peak resident size of this process so far, in KiB.
+long PeakKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').front().toLong();
+    }
+    return -1;
+}
+
+bool SiteWindowMapped(const QString& title)
+{
+    QProcess tree;
+    tree.start(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")});
+    tree.waitForFinished();
+    return tree.readAllStandardOutput().contains(("\"" + title + "\"").toUtf8());
+}
+
+qint64 MedianClickNs(QWidget* target)
+{
+    std::vector<qint64> samples;
+    for (int i = 0; i < 101; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        QTest::mouseClick(target, Qt::LeftButton);
+        samples.push_back(timer.nsecsElapsed());
+    }
+    std::sort(samples.begin(), samples.end());
+    return samples[samples.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    return zelmo::RunZelmo(argc, argv, [](zelmo::Composition& game) {
+        QTimer::singleShot(500, [&game] {
+            QWidget* menu = game.screens.Instance(zelmo::ScreenId::UserForm1).Window();
+            auto* link = menu->findChild<QWidget*>(QStringLiteral("Label6"));
+            const long before = PeakKiB();
+            QElapsedTimer clock;
+            clock.start();
+            QTest::mouseClick(link, Qt::LeftButton);
+            const qint64 clickNs = clock.nsecsElapsed();
+            while (!SiteWindowMapped(QStringLiteral("zelmo.example")) && clock.elapsed() < 60000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            const qint64 shownMs = clock.elapsed();
+            // Let the page settle, then measure the open window and a second click.
+            QTest::qWait(2000);
+            const long during = PeakKiB();
+            // Further clicks on the open link, against clicks on the title label, which does nothing.
+            const qint64 secondNs = MedianClickNs(link);
+            const qint64 baselineNs = MedianClickNs(menu->findChild<QWidget*>(QStringLiteral("qwerty")));
+
+            std::printf("link click to site window on screen: %lld ms (the click handler itself: %.2f ms)\n", shownMs, clickNs / 1e6);
+            std::printf("game peak RSS: before %.1f MiB, with the site window open %.1f MiB, ratio %.3f\n", before / 1024.0,
+                        during / 1024.0, double(during) / double(before));
+            std::printf("further clicks on the open link: %.1f us, a click on a label that does nothing: %.1f us, ratio %.2f (median of 101)\n",
+                        secondNs / 1e3, baselineNs / 1e3, double(secondNs) / double(baselineNs));
+            std::fflush(stdout);
+            game.screens.EndProgram();
+        });
+    });
+}
