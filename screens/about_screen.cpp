@@ -31,6 +31,9 @@ AboutScreen::AboutScreen(ScreenManager& screens)
     Label7 = MakeLinkLabel(this, {"Label7", {32, 120, 120, 24}, QString::fromUtf8(settings::Site1LinkText), tahoma, kLinkRed, kPink});
     Label8 = MakeLabel(this, {"Label8", {24, 128, 8, 16}, QStringLiteral("и"), tahoma, highlight, kPink});
     Label9 = MakeLinkLabel(this, {"Label9", {32, 144, 144, 24}, QString::fromUtf8(settings::Site2LinkText), tahoma, kLinkRed, kPink});
+    Label6->setAccessibleDescription(QStringLiteral("Написать письмо авторам"));
+    Label7->setAccessibleDescription(QStringLiteral("Открыть сайт"));
+    Label9->setAccessibleDescription(QStringLiteral("Открыть сайт"));
     FinishControls();
 
     connect(CommandButton1, &QPushButton::clicked, this, &AboutScreen::CommandButton1_Click);

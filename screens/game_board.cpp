@@ -53,6 +53,10 @@ GameBoard::GameBoard(ScreenManager& screens, Engine& engine)
     infO = MakeLabel(this, {"infO", {184, 128, 208, 24}, QStringLiteral("Информация"), times12, kBlue, kYellow});
     pri = MakeTextBox(this, {"pri", {184, 160, 240, 34}, QString(), tahoma9, QColor(0xFF, 0, 0), system.color(QPalette::Base)});
     pri->setEnabled(false);
+    pri->setAccessibleName(QStringLiteral("Информация"));
+    pri->setAccessibleDescription(QStringLiteral("Ответ на последнее введённое число"));
+    inp->setAccessibleName(QStringLiteral("Ввод числа"));
+    inp->setAccessibleDescription(QStringLiteral("Число из разных цифр; Enter — проверить"));
     CommandButton1 = MakeButton(this, {"CommandButton1", {192, 216, 80, 32}, QStringLiteral("Выход"), tahoma9Bold,
                                        QColor(0xC0, 0, 0), kOrange});
     inputT = MakeLabel(this, {"inputT", {184, 48, 208, 24}, QStringLiteral("Ввод числа"), times12, kBlue, kYellow});
@@ -73,6 +77,7 @@ GameBoard::GameBoard(ScreenManager& screens, Engine& engine)
                                            firstOfPage ? kBlue : system.color(QPalette::Text), QColor(0xFF, 0xE0, 0xC0)});
         box->setEnabled(false);
         box->setAccessibleName(QStringLiteral("Попытка %1").arg(n));
+        box->setAccessibleDescription(QStringLiteral("Число, затем коровы и быки"));
         box->setVisible(n <= kRowsPerPage);
         rowBoxes[n - 1] = box;
     }
@@ -84,8 +89,10 @@ GameBoard::GameBoard(ScreenManager& screens, Engine& engine)
                                system.color(QPalette::ButtonText), kOrange});
     Button4 = MakeButton(rew, {"Button4", {136, 16, 30, 34}, webdings ? QStringLiteral("5") : QStringLiteral("▲"), arrowFont,
                                system.color(QPalette::ButtonText), kOrange});
-    Button3->setAccessibleName(QStringLiteral("Попытки 14–26"));
-    Button4->setAccessibleName(QStringLiteral("Попытки 1–13"));
+    Button3->setAccessibleName(QStringLiteral("Вниз"));
+    Button3->setAccessibleDescription(QStringLiteral("Показать попытки 14–26"));
+    Button4->setAccessibleName(QStringLiteral("Вверх"));
+    Button4->setAccessibleDescription(QStringLiteral("Показать попытки 1–13"));
     Button4->hide();
 
     setTabOrder(Button3, Button4);

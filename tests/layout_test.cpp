@@ -1,4 +1,5 @@
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,9 +54,31 @@ private slots:
     void tabOrder_data();
     void tabOrder();
     void cursors();
+    void everyControlHasAnAccessibleName();
     void placementStaysOnSmallScreens_data();
     void placementStaysOnSmallScreens();
 };
+
+void LayoutTest::everyControlHasAnAccessibleName()
+{
+    GameRig rig;
+    for (ScreenId id : {ScreenId::UserForm1, ScreenId::UserForm2, ScreenId::UserForm3, ScreenId::Form3}) {
+        QWidget* window = rig.Window(id);
+        QAccessibleInterface* screen = QAccessible::queryAccessibleInterface(window);
+        QVERIFY(!screen->text(QAccessible::Name).isEmpty());
+        for (QWidget* child : window->findChildren<QWidget*>()) {
+            if (child->objectName().isEmpty())
+                continue; // a control's own parts
+            QAccessibleInterface* control = QAccessible::queryAccessibleInterface(child);
+            QVERIFY2(!control->text(QAccessible::Name).trimmed().isEmpty(), qPrintable(child->objectName()));
+        }
+    }
+    // Where the caption alone says too little, a description says what it is for.
+    for (const char* name : {"Button3", "Button4", "TextBox1", "TextBox26", "pri", "inp"}) {
+        QWidget* control = rig.Find(ScreenId::UserForm2, name);
+        QVERIFY2(!QAccessible::queryAccessibleInterface(control)->text(QAccessible::Description).isEmpty(), name);
+    }
+}
 
 void LayoutTest::placementStaysOnSmallScreens_data()
 {
