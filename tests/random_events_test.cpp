@@ -1,0 +1,130 @@
+// A few thousand random clicks, keys and close requests across the form
+// screens, with a fixed seed; after every step the screens and the board
+// must still be in a state that a player can be in.
+#include <QAbstractButton>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRandomGenerator>
+#include <QTest>
+
+#include <algorithm>
+#include <random>
+
+#include "fakes/game_rig.h"
+
+using namespace zelmo;
+using fakes::GameRig;
+
+class RandomEventsTest : public QObject {
+    Q_OBJECT
+
+public slots:
+    void ignoreUrl(const QUrl&) {}
+
+private slots:
+    void thousandsOfEvents();
+};
+
+namespace {
+
+QString CheckBoard(GameRig& rig)
+{
+    QWidget* board = rig.Window(ScreenId::UserForm2);
+    auto shown = [board](const QString& name) { return board->findChild<QWidget*>(name)->isVisibleTo(board); };
+    const bool second = shown(QStringLiteral("Button4"));
+    if (second == shown(QStringLiteral("Button3")))
+        return QStringLiteral("exactly one page arrow must show");
+    for (int n = 1; n <= 28; ++n) {
+        const bool expected = n <= 26 && (n > 13) == second;
+        if (shown(QStringLiteral("TextBox%1").arg(n)) != expected)
+            return QStringLiteral("TextBox%1 on the wrong page").arg(n);
+    }
+    for (int row = 1; row <= 13; ++row) {
+        if (board->findChild<QLabel*>(QStringLiteral("Label%1").arg(row))->text() != QString::number(second ? row + 13 : row))
+            return QStringLiteral("Label%1 has the other page's number").arg(row);
+    }
+    for (const GameVariant& variant : kVariants) {
+        const VariantState& s = rig.game.engine.State(variant);
+        if (s.Cows < 0 || s.Bulls < 0 || s.Cows + s.Bulls > variant.digits)
+            return QStringLiteral("impossible counts");
+    }
+    return QString();
+}
+
+} // namespace
+
+void RandomEventsTest::thousandsOfEvents()
+{
+    // The e-mail link hands its address to the desktop; here nobody takes it.
+    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), this, "ignoreUrl");
+    GameRig rig;
+    QRandomGenerator random(20261222);
+    const QList<ScreenId> forms{ScreenId::UserForm1, ScreenId::UserForm2, ScreenId::UserForm3, ScreenId::Form3};
+    bool afterMailLink = false;
+    int mailWindowsClosed = 0;
+    int longestGame = 0;
+
+    for (int step = 0; step < 4000; ++step) {
+        QList<ScreenId> visible;
+        for (ScreenId id : forms) {
+            if (rig.game.screens.IsVisible(id))
+                visible << id;
+        }
+        if (visible.isEmpty()) {
+            // Only the e-mail window is left; the player closes it.
+            QVERIFY2(afterMailLink, qPrintable(QStringLiteral("no screen shown at step %1").arg(step)));
+            rig.Window(ScreenId::Form4)->close();
+            QCoreApplication::processEvents();
+            afterMailLink = false;
+            ++mailWindowsClosed;
+            continue;
+        }
+        QCOMPARE(visible.size(), 1);
+        QWidget* window = rig.Window(visible.front());
+        const bool onBoard = visible.front() == ScreenId::UserForm2;
+        const int action = random.bounded(10);
+        if (action < (onBoard ? 3 : 8)) {
+            QList<QWidget*> targets;
+            for (QWidget* w : window->findChildren<QWidget*>()) {
+                if (w->isVisibleTo(window) && !w->objectName().isEmpty() && w->objectName() != QLatin1String("CommandButton3"))
+                    targets << w;
+            }
+            QWidget* target = targets[random.bounded(qsizetype(targets.size()))];
+            afterMailLink = visible.front() == ScreenId::UserForm3 && target->objectName() == QLatin1String("Label6");
+            QTest::mouseClick(target, Qt::LeftButton);
+        } else if (action < 9 && onBoard) {
+            auto* inp = rig.Find<QLineEdit>(ScreenId::UserForm2, "inp");
+            inp->setFocus();
+            if (random.bounded(2)) {
+                // Mostly a well-formed guess of three to five different digits.
+                QString digits = QStringLiteral("1234567890");
+                std::shuffle(digits.begin(), digits.end() - 1, std::mt19937(random.generate()));
+                QTest::keyClicks(inp, digits.left(random.bounded(3, 6)));
+            } else {
+                static const char* const keys[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0", " ", "-", ",", "a"};
+                for (int i = random.bounded(1, 7); i > 0; --i)
+                    QTest::keyClicks(inp, QString::fromLatin1(keys[random.bounded(14)]));
+            }
+            QTest::keyClick(inp, random.bounded(2) ? Qt::Key_Return : Qt::Key_Tab);
+        } else if (action == 9 && visible.front() != ScreenId::UserForm1) {
+            window->close(); // the title bar's close button
+        }
+        QCoreApplication::processEvents();
+        if (rig.game.screens.Exists(ScreenId::UserForm2)) {
+            const QString fault = CheckBoard(rig);
+            QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("step %1: %2").arg(step).arg(fault)));
+        }
+        QVERIFY(!rig.ended);
+        for (const GameVariant& variant : kVariants)
+            longestGame = std::max<int>(longestGame, rig.game.engine.State(variant).Attempt);
+    }
+    // The walk went everywhere that matters: games with scored guesses, both boxes, the e-mail link.
+    QVERIFY(longestGame > 3);
+    QVERIFY(mailWindowsClosed > 0);
+    QVERIFY(rig.messages.shown.size() > 10);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+}
+
+QTEST_MAIN(RandomEventsTest)
+#include "random_events_test.moc"
