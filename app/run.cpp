@@ -8,7 +8,7 @@
 #include "shell/message_box.h"
 
 #ifndef ZELMO_APP_ID
-#define ZELMO_APP_ID "io.github.zelmo_team.Zelmo"
+#define ZELMO_APP_ID "org.example.Zelmo"
 #endif
 
 namespace zelmo {
