@@ -6,6 +6,7 @@
 
 #include "shell/appearance.h"
 #include "shell/browser_host.h"
+#include "shell/form_screen.h"
 #include "shell/settings.h"
 #include "shell/site_windows.h"
 
@@ -36,6 +37,7 @@ bool LinkWindow::IsScreenVisible() const
 
 MailWindow::MailWindow()
 {
+    DescribeWindowsToScreenReaders();
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QString());
     setWindowIcon(GlobeIcon());

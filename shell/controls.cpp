@@ -15,7 +15,6 @@ Control* Place(Control* control, const ControlLook& look)
     control->setGeometry(look.geometry);
     control->setFont(look.font);
     SetColours(control, look.foreground, look.background);
-    control->setAccessibleName(look.text);
     return control;
 }
 

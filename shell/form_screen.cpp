@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -18,8 +19,32 @@ QPoint PlaceOnScreen(const std::optional<QPoint>& wanted, QSize size, const QRec
     return {x, y};
 }
 
+namespace {
+
+// Our top-level windows are plain widgets, which Qt would describe to screen
+// readers as a bare client area; they are windows, with their caption as name.
+QAccessibleInterface* WindowAccessible(const QString& className, QObject* object)
+{
+    if (!className.startsWith(QLatin1String("zelmo::")) || !object->isWidgetType())
+        return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    return widget->isWindow() ? new QAccessibleWidget(widget, QAccessible::Window) : nullptr;
+}
+
+} // namespace
+
+void DescribeWindowsToScreenReaders()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(WindowAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
 FormScreen::FormScreen(const FormLook& look)
 {
+    DescribeWindowsToScreenReaders();
     setObjectName(QString::fromUtf8(ScreenName(look.id).data(), qsizetype(ScreenName(look.id).size())));
     setWindowTitle(look.caption);
     setWindowIcon(look.icon);

@@ -24,6 +24,9 @@ struct FormLook {
 // as it takes to keep the window on the screen's area; centred when no corner is wanted.
 QPoint PlaceOnScreen(const std::optional<QPoint>& wanted, QSize size, const QRect& area);
 
+// Makes screen readers see our top-level widgets as windows; once is enough.
+void DescribeWindowsToScreenReaders();
+
 // A fixed-size form screen: created hidden, shown and hidden by the manager,
 // never closed by the program. A close request from the title bar takes the
 // screen's own way back instead.

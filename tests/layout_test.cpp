@@ -65,7 +65,8 @@ void LayoutTest::everyControlHasAnAccessibleName()
     for (ScreenId id : {ScreenId::UserForm1, ScreenId::UserForm2, ScreenId::UserForm3, ScreenId::Form3}) {
         QWidget* window = rig.Window(id);
         QAccessibleInterface* screen = QAccessible::queryAccessibleInterface(window);
-        QVERIFY(!screen->text(QAccessible::Name).isEmpty());
+        QCOMPARE(screen->role(), QAccessible::Window);
+        QCOMPARE(screen->text(QAccessible::Name), window->windowTitle());
         for (QWidget* child : window->findChildren<QWidget*>()) {
             if (child->objectName().isEmpty())
                 continue; // a control's own parts
