@@ -79,8 +79,14 @@ QString ResolvedFamily(const QString& family)
     auto it = resolved.find(family);
     if (it != resolved.end())
         return *it;
-    // The plain list: hasFamily() would run fontconfig's alias rules on each name.
-    static const QStringList installed = QFontDatabase::families();
+    // The plain list, without the "[foundry]" that Qt adds where a family has
+    // several: hasFamily() would run fontconfig's alias rules on each name.
+    static const QStringList installed = [] {
+        QStringList names;
+        for (const QString& name : QFontDatabase::families())
+            names << name.section(QLatin1String(" ["), 0, 0);
+        return names;
+    }();
     QString result = family;
     if (!installed.contains(family)) {
         for (const QString& twin : twins.value(family)) {
@@ -99,6 +105,7 @@ QFont FormFont(const QString& family, qreal points, int weight)
     // Asking Qt for a family it lacks costs a fontconfig fallback search for
     // every font, so the installed family is named instead.
     QFont font(ResolvedFamily(family));
+
     font.setPointSizeF(points);
     font.setWeight(static_cast<QFont::Weight>(weight));
     return font;

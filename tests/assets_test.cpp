@@ -1,4 +1,6 @@
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QImage>
 #include <QSvgRenderer>
 #include <QTest>
@@ -16,6 +18,8 @@ private slots:
     void iconsCarryTheirSizes();
     void cursorsKeepTheirHotspotAtEveryScale_data();
     void cursorsKeepTheirHotspotAtEveryScale();
+    void designFontsResolve_data();
+    void designFontsResolve();
     void exportedIcons_data();
     void exportedIcons();
 };
@@ -75,6 +79,29 @@ void AssetsTest::cursorsKeepTheirHotspotAtEveryScale()
     QCOMPARE(cursor.hotSpot(), hotspot);
     QCOMPARE(cursor.pixmap().devicePixelRatio(), ratio);
     QCOMPARE(cursor.pixmap().size(), QSize(32, 32) * ratio);
+}
+
+void AssetsTest::designFontsResolve_data()
+{
+    // With the packages that tools/install-deps installs.
+    QTest::addColumn<QString>("design");
+    QTest::addColumn<QString>("drawnWith");
+    QTest::newRow("Tahoma") << "Tahoma" << "Tahoma";
+    QTest::newRow("Times New Roman") << "Times New Roman" << "Liberation Serif";
+    QTest::newRow("Comic Sans MS, with Cyrillic") << "Comic Sans MS" << "URW Gothic";
+    QTest::newRow("Bookman Old Style") << "Bookman Old Style" << "URW Bookman";
+}
+
+void AssetsTest::designFontsResolve()
+{
+    QFETCH(QString, design);
+    QFETCH(QString, drawnWith);
+    InstallFonts();
+    const QFont font = FormFont(design, 12);
+    // What Qt really draws with, not only what was asked for; every text is Russian.
+    QCOMPARE(QFontInfo(font).family().section(QLatin1String(" ["), 0, 0), drawnWith);
+    QVERIFY(QFontDatabase::writingSystems(QFontInfo(font).family()).contains(QFontDatabase::Cyrillic));
+    QVERIFY(HasWebdings());
 }
 
 void AssetsTest::exportedIcons_data()
