@@ -1,6 +1,7 @@
 # The front door: everything else is in the CMake presets.
 PRESET ?= $(if $(CI),ci,default)
 BUILD_DIR := build/$(PRESET)
+MAKEFLAGS += --no-print-directory
 
 .PHONY: all deps configure build test run bench snapshots clean
 
@@ -18,7 +19,9 @@ build: configure
 test: build
 	@ctest --preset $(PRESET)
 
-run: build
+run:
+	@tools/run-game --check-display
+	@$(MAKE) build
 	@tools/run-game $(BUILD_DIR)
 
 bench: build
