@@ -45,7 +45,7 @@ void DescribeWindowsToScreenReaders()
 FormScreen::FormScreen(const FormLook& look)
 {
     DescribeWindowsToScreenReaders();
-    setObjectName(QString::fromUtf8(ScreenName(look.id).data(), qsizetype(ScreenName(look.id).size())));
+    setObjectName(ScreenName(look.id));
     setWindowTitle(look.caption);
     setWindowIcon(look.icon);
     setFixedSize(look.clientSize);

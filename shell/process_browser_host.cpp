@@ -41,8 +41,7 @@ QString ProcessBrowserHost::DefaultHelperPath()
 void ProcessBrowserHost::Open(const SiteWindowSpec& site)
 {
     // Only the window's name crosses over; the helper knows its own addresses.
-    const auto name = QString::fromLatin1(ScreenName(site.id).data(), qsizetype(ScreenName(site.id).size()));
-    process.start(helperPath, {name});
+    process.start(helperPath, {QString(ScreenName(site.id))});
 }
 
 bool ProcessBrowserHost::IsOpen() const

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <array>
-#include <string_view>
+
+#include <QLatin1String>
 
 namespace zelmo {
 
@@ -13,7 +14,8 @@ inline constexpr std::array<ScreenId, 7> kAllScreens{
     ScreenId::Form1, ScreenId::Form2, ScreenId::Form4,
 };
 
-std::string_view ScreenName(ScreenId id);
+// The screen's name, which is also its window's objectName.
+QLatin1String ScreenName(ScreenId id);
 // Form screens live until the end; link windows live until the user closes them.
 bool IsFormScreen(ScreenId id);
 

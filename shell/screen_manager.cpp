@@ -7,12 +7,12 @@
 
 namespace zelmo {
 
-std::string_view ScreenName(ScreenId id)
+QLatin1String ScreenName(ScreenId id)
 {
-    static constexpr std::array<std::string_view, kAllScreens.size()> names{
+    static constexpr std::array<const char*, kAllScreens.size()> names{
         "UserForm1", "UserForm2", "UserForm3", "Form3", "Form1", "Form2", "Form4",
     };
-    return names[static_cast<std::size_t>(id)];
+    return QLatin1String(names[static_cast<std::size_t>(id)]);
 }
 
 bool IsFormScreen(ScreenId id)
@@ -38,7 +38,7 @@ Screen& ScreenManager::Instance(ScreenId id)
     if (!slot) {
         const Factory& factory = factories[Slot(id)];
         if (!factory)
-            throw std::logic_error("no factory registered for screen " + std::string(ScreenName(id)));
+            throw std::logic_error("no factory registered for screen " + std::string(ScreenName(id).data()));
         slot = factory();
         if (!IsFormScreen(id))
             slot->SetClosedHandler([this, id] { OnClosedByUser(id); });

@@ -31,7 +31,7 @@ const SiteWindowSpec& SiteWindow(ScreenId id)
 const SiteWindowSpec* SiteWindowNamed(const QString& name)
 {
     for (const SiteWindowSpec& site : Sites()) {
-        if (name == QLatin1String(ScreenName(site.id).data(), qsizetype(ScreenName(site.id).size())))
+        if (name == ScreenName(site.id))
             return &site;
     }
     return nullptr;

@@ -9,6 +9,7 @@
 #include "app/composition.h"
 #include "engine/system_sources.h"
 #include "fakes/engine_fakes.h"
+#include "fakes/url_catcher.h"
 #include "shell/process_browser_host.h"
 #include "shell/site_windows.h"
 
@@ -29,13 +30,6 @@ QString Script(const QTemporaryDir& dir, const QString& name, const QByteArray& 
 
 } // namespace
 
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void handle(const QUrl& url) { urls << url; }
-};
 
 class BrowserHostTest : public QObject {
     Q_OBJECT
@@ -91,7 +85,7 @@ void BrowserHostTest::closeEndsARunningHelper()
 
 void BrowserHostTest::desktopBrowserWithoutWebEngine()
 {
-    UrlCatcher catcher;
+    fakes::UrlCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "handle");
     DesktopBrowserHost host;
     QSignalSpy closed(&host, &BrowserHost::closed);

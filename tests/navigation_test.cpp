@@ -3,32 +3,13 @@
 #include <QUrl>
 
 #include "fakes/game_rig.h"
+#include "fakes/url_catcher.h"
 #include "shell/settings.h"
 
 using namespace zelmo;
 using fakes::GameRig;
 
-namespace {
-
-std::optional<ScreenId> ScreenNamed(const QString& name)
-{
-    for (ScreenId id : kAllScreens) {
-        if (name == QLatin1String(ScreenName(id).data(), qsizetype(ScreenName(id).size())))
-            return id;
-    }
-    return std::nullopt;
-}
-
-} // namespace
-
-// Catches the URLs that the game hands to the desktop.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void handle(const QUrl& url) { urls << url; }
-};
+using fakes::UrlCatcher;
 
 class NavigationTest : public QObject {
     Q_OBJECT
@@ -106,7 +87,7 @@ void NavigationTest::steps()
     GameRig rig;
     for (const QString& step : steps) {
         const QStringList parts = step.split(QLatin1Char('.'));
-        const ScreenId id = ScreenNamed(parts[0]).value();
+        const ScreenId id = GameRig::IdNamed(parts[0]);
         if (parts[1] == QLatin1String("close"))
             rig.Window(id)->close();
         else

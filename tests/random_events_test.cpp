@@ -12,15 +12,13 @@
 #include <random>
 
 #include "fakes/game_rig.h"
+#include "fakes/url_catcher.h"
 
 using namespace zelmo;
 using fakes::GameRig;
 
 class RandomEventsTest : public QObject {
     Q_OBJECT
-
-public slots:
-    void ignoreUrl(const QUrl&) {}
 
 private slots:
     void thousandsOfEvents();
@@ -56,8 +54,9 @@ QString CheckBoard(GameRig& rig)
 
 void RandomEventsTest::thousandsOfEvents()
 {
-    // The e-mail link hands its address to the desktop; here nobody takes it.
-    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), this, "ignoreUrl");
+    // The e-mail link hands its address to the desktop; here a catcher takes it.
+    fakes::UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &catcher, "handle");
     GameRig rig;
     QRandomGenerator random(20261222);
     const QList<ScreenId> forms{ScreenId::UserForm1, ScreenId::UserForm2, ScreenId::UserForm3, ScreenId::Form3};

@@ -28,14 +28,15 @@ struct GameRig {
     }
 
     QWidget* Window(ScreenId id) { return game.screens.Instance(id).Window(); }
-    QWidget* WindowNamed(const QString& name)
+    static ScreenId IdNamed(const QString& name)
     {
         for (ScreenId id : kAllScreens) {
-            if (name == QLatin1String(ScreenName(id).data(), qsizetype(ScreenName(id).size())))
-                return Window(id);
+            if (name == ScreenName(id))
+                return id;
         }
         qFatal("no screen %s", qPrintable(name));
     }
+    QWidget* WindowNamed(const QString& name) { return Window(IdNamed(name)); }
 
     template <typename Control = QWidget>
     Control* Find(ScreenId id, const char* name)
@@ -54,7 +55,7 @@ struct GameRig {
         QStringList names;
         for (ScreenId id : kAllScreens) {
             if (game.screens.IsVisible(id))
-                names << QString::fromLatin1(ScreenName(id).data(), qsizetype(ScreenName(id).size()));
+                names << ScreenName(id);
         }
         return names;
     }
