@@ -72,8 +72,9 @@ GameBoard::GameBoard(ScreenManager& screens, Engine& engine)
     for (int n = 1; n <= kHistoryRows; ++n) {
         const QByteArray name = "TextBox" + QByteArray::number(n);
         const bool firstOfPage = n == 1 || n == kRowsPerPage + 1;
-        const int row = n <= kRowsPerPage ? n : n - kRowsPerPage;
-        QLineEdit* box = MakeTextBox(rew, {name.constData(), {32, RowTop(std::min(row, kRowsPerPage)), 96, 24}, QString(), rowBoxFont,
+        // Rows 27 and 28 have no place on either page; they sit hidden under row 13.
+        const int row = std::min(n <= kRowsPerPage ? n : n - kRowsPerPage, kRowsPerPage);
+        QLineEdit* box = MakeTextBox(rew, {name.constData(), {32, RowTop(row), 96, 24}, QString(), rowBoxFont,
                                            firstOfPage ? kBlue : system.color(QPalette::Text), QColor(0xFF, 0xE0, 0xC0)});
         box->setEnabled(false);
         box->setAccessibleName(QStringLiteral("Попытка %1").arg(n));

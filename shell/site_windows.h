@@ -20,7 +20,7 @@ struct SiteWindowSpec {
 };
 
 const SiteWindowSpec& SiteWindow(ScreenId id);
-// The spec of the window with this ScreenId name (Form1 or Form2), or nullptr.
+// The site window with this ScreenId name (Form1 or Form2), or nullptr.
 const SiteWindowSpec* SiteWindowNamed(const QString& name);
 
 } // namespace zelmo
