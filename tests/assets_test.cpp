@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -20,6 +21,7 @@ private slots:
     void cursorsKeepTheirHotspotAtEveryScale();
     void designFontsResolve_data();
     void designFontsResolve();
+    void toolkitSpeaksRussian();
     void exportedIcons_data();
     void exportedIcons();
 };
@@ -102,6 +104,14 @@ void AssetsTest::designFontsResolve()
     QCOMPARE(QFontInfo(font).family().section(QLatin1String(" ["), 0, 0), drawnWith);
     QVERIFY(QFontDatabase::writingSystems(QFontInfo(font).family()).contains(QFontDatabase::Cyrillic));
     QVERIFY(HasWebdings());
+}
+
+void AssetsTest::toolkitSpeaksRussian()
+{
+    // Qt's own texts: the edit menu of the entry, the buttons of the message boxes.
+    InstallAppearance(*qApp);
+    QCOMPARE(QCoreApplication::translate("QLineEdit", "&Copy"), QStringLiteral("&Копировать"));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Отмена"));
 }
 
 void AssetsTest::exportedIcons_data()
