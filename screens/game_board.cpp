@@ -37,7 +37,7 @@ GameBoard::GameBoard(ScreenManager& screens, Engine& engine)
     const QFont tahoma9Bold = FormFont(QStringLiteral("Tahoma"), 9, QFont::Bold);
     const QFont times12 = FormFont(QStringLiteral("Times New Roman"), 12);
 
-    rew = new QGroupBox(QStringLiteral("Попытки"), this);
+    rew = new CaptionFrame(QStringLiteral("Попытки"), this);
     rew->setObjectName(QStringLiteral("rew"));
     rew->setGeometry(0, 40, 176, 480);
     rew->setFont(FormFont(QStringLiteral("Times New Roman"), 9.75));

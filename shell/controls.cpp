@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <qdrawutil.h>
 
 #include "shell/appearance.h"
 
@@ -69,6 +70,20 @@ LinkLabel* MakeLinkLabel(QWidget* parent, const ControlLook& look)
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setCursor(LinkCursor());
     return label;
+}
+
+void CaptionFrame::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QFontMetrics metrics(font());
+    const int top = metrics.height() / 2;
+    const QRect border = rect().adjusted(0, top, 0, 0);
+    qDrawShadePanel(&painter, border, palette(), true, 1);
+    qDrawShadePanel(&painter, border.adjusted(1, 1, -1, -1), palette(), false, 1);
+    const QRect caption(8, 0, metrics.horizontalAdvance(title()) + 4, metrics.height());
+    painter.fillRect(caption, palette().color(QPalette::Window));
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(caption, Qt::AlignCenter, title());
 }
 
 PictureBox::PictureBox(QWidget* parent, const char* name, QRect geometry, QString resource, QSize pictureSize, QColor border)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -39,6 +40,17 @@ protected:
 };
 
 LinkLabel* MakeLinkLabel(QWidget* parent, const ControlLook& look);
+
+// A frame with a caption that holds child controls: a sunken 3-D border with
+// the caption set into its top edge, as classic forms draw it.
+class CaptionFrame : public QGroupBox {
+    Q_OBJECT
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
 
 // A picture drawn at its own size, centred and cut to the box, with a 1 px border.
 class PictureBox : public QWidget {
