@@ -16,6 +16,9 @@ namespace {
 
 const QString kWineFonts = QStringLiteral("/usr/share/wine/fonts/");
 bool webdingsLoaded = false;
+// Design family -> installed family, filled on first use and emptied when fonts are added.
+QHash<QString, QString> resolvedFamilies;
+QStringList installedFamilies;
 
 qreal ScreenRatio()
 {
@@ -58,6 +61,8 @@ void InstallFonts()
         QFontDatabase::addApplicationFont(kWineFonts + QLatin1String(file));
     webdingsLoaded = QFontDatabase::addApplicationFont(kWineFonts + QStringLiteral("webdings.ttf")) >= 0
         || QFontDatabase::hasFamily(QStringLiteral("Webdings"));
+    resolvedFamilies.clear();
+    installedFamilies.clear();
 }
 
 bool HasWebdings()
@@ -75,28 +80,25 @@ QString ResolvedFamily(const QString& family)
         {QStringLiteral("Bookman Old Style"), {QStringLiteral("URW Bookman"), QStringLiteral("TeX Gyre Bonum")}},
         {QStringLiteral("Tahoma"), {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")}},
     };
-    static QHash<QString, QString> resolved;
-    auto it = resolved.find(family);
-    if (it != resolved.end())
+    auto it = resolvedFamilies.find(family);
+    if (it != resolvedFamilies.end())
         return *it;
     // The plain list, without the "[foundry]" that Qt adds where a family has
     // several: hasFamily() would run fontconfig's alias rules on each name.
-    static const QStringList installed = [] {
-        QStringList names;
+    if (installedFamilies.isEmpty()) {
         for (const QString& name : QFontDatabase::families())
-            names << name.section(QLatin1String(" ["), 0, 0);
-        return names;
-    }();
+            installedFamilies << name.section(QLatin1String(" ["), 0, 0);
+    }
     QString result = family;
-    if (!installed.contains(family)) {
+    if (!installedFamilies.contains(family)) {
         for (const QString& twin : twins.value(family)) {
-            if (installed.contains(twin)) {
+            if (installedFamilies.contains(twin)) {
                 result = twin;
                 break;
             }
         }
     }
-    resolved.insert(family, result);
+    resolvedFamilies.insert(family, result);
     return result;
 }
 

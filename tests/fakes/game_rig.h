@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QStringList>
 #include <QTest>
 #include <QWidget>
@@ -9,6 +10,7 @@
 #include "engine/system_sources.h"
 #include "fakes/engine_fakes.h"
 #include "fakes/fake_browser_host.h"
+#include "shell/appearance.h"
 
 namespace zelmo::fakes {
 
@@ -23,6 +25,9 @@ struct GameRig {
 
     GameRig()
     {
+        // The game's own look: style, fonts and Qt's Russian texts, once per test program.
+        static const bool appearance = (InstallAppearance(*qApp), true);
+        Q_UNUSED(appearance);
         game.screens.SetQuitHandler([this] { ended = true; });
         game.Start();
     }
