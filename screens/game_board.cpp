@@ -111,11 +111,6 @@ GameBoard::GameBoard(ScreenManager& screens, Engine& engine)
     connect(CommandButton1, &QPushButton::clicked, this, &GameBoard::CommandButton1_Click);
 }
 
-int GameBoard::HistoryPage() const
-{
-    return Button4->isVisibleTo(rew) ? 2 : 1;
-}
-
 bool GameBoard::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == inp && event->type() == QEvent::FocusIn) {

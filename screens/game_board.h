@@ -21,9 +21,6 @@ class GameBoard final : public FormScreen {
 public:
     GameBoard(ScreenManager& screens, Engine& engine);
 
-    // 1 or 2: which page of history rows is shown, read off the controls.
-    int HistoryPage() const;
-
 private slots:
     void inp_AfterUpdate();
     void Button3_Click();
