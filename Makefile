@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The front door: everything else is in the CMake presets.
 PRESET ?= $(if $(CI),ci,default)
 BUILD_DIR := build/$(PRESET)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The baseline: a bare Qt Widgets window of the main menu's size.
 #include <QApplication>
 #include <QWidget>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game exactly as main() starts it, stopped at the main menu's first frame.
 #include "app/composition.h"
 #include "app/run.h"

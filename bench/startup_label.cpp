@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A second baseline: the bare window with one line of text, which is what
 // any window that shows text pays for starting fontconfig.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/process_browser_host.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the real browser helper on a local page, under the X server that the
 // test set-up starts, and waits until the page has loaded.
 #include <QProcess>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes a PNG of every asset and every screen into a folder, at one scale:
 //   snapshot OUTDIR [--scale 2]
 // Runs offscreen unless told otherwise.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Plays one game of Zelmo as a person would, and reads the screen through
 the accessibility tree.  Run by run-e2e inside its X server and buses."""
 import os
