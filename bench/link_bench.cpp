@@ -14,6 +14,7 @@
 
 #include "app/composition.h"
 #include "app/run.h"
+#include "shell/settings.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ int main(int argc, char* argv[])
             clock.start();
             QTest::mouseClick(link, Qt::LeftButton);
             const qint64 clickNs = clock.nsecsElapsed();
-            while (!SiteWindowMapped(QStringLiteral("zelmo.example")) && clock.elapsed() < 60000)
+            while (!SiteWindowMapped(QString::fromUtf8(zelmo::settings::Site2Title)) && clock.elapsed() < 60000)
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
             const qint64 shownMs = clock.elapsed();
             // Let the page settle, then measure the open window and a second click.

@@ -25,6 +25,7 @@ Control* Place(Control* control, const ControlLook& look)
 QLabel* MakeLabel(QWidget* parent, const ControlLook& look, Qt::Alignment alignment)
 {
     auto* label = Place(new QLabel(look.text, parent), look);
+    label->setTextFormat(Qt::PlainText); // texts such as the deployment settings are never markup
     label->setWordWrap(true);
     label->setAlignment(alignment | Qt::AlignTop);
     label->setFocusPolicy(Qt::NoFocus);
@@ -67,6 +68,7 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
 LinkLabel* MakeLinkLabel(QWidget* parent, const ControlLook& look)
 {
     auto* label = Place(new LinkLabel(look.text, parent), look);
+    label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setCursor(LinkCursor());

@@ -4,6 +4,8 @@
 #include <QProcess>
 #include <QTest>
 
+#include "shell/settings.h"
+
 class BrowserSmokeTest : public QObject {
     Q_OBJECT
 
@@ -23,7 +25,7 @@ void BrowserSmokeTest::loadsALocalPageAndEndsWithItsParent()
 
     QByteArray report;
     QTRY_VERIFY_WITH_TIMEOUT((report += helper.readAllStandardOutput()).contains('\n'), 90000);
-    QCOMPARE(report.trimmed(), QByteArray("loaded: ok; window: 312x213 \"zelmo.example\"; browser: -8,0 801x577"));
+    QCOMPARE(report.trimmed(), "loaded: ok; window: 312x213 \"" + QByteArray(zelmo::settings::Site2Title) + "\"; browser: -8,0 801x577");
 
     // The game's end of the helper's input closing is how the helper learns that the game is gone.
     helper.closeWriteChannel();
