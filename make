@@ -1,0 +1,10 @@
+#!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The front door on a bare Debian: installs what is missing (make and the
+# compiler among it), then hands over to make.  `./make run`, `./make test`.
+set -eu
+cd "$(dirname "$0")"
+# Say at once that there is no display, before hundreds of megabytes arrive.
+[ "${1:-}" = run ] && tools/run-game --check-display
+tools/install-deps
+exec make "$@"
