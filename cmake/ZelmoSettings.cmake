@@ -3,29 +3,32 @@
 # literals; each gets the escapes of its language, so that any value a
 # packager sets arrives byte for byte and cannot change the code around it.
 
-# zelmo_cxx_string(OUT VALUE): VALUE as the inside of a C++ string literal.
+# zelmo_replace_all(OUT VALUE FROM TO [FROM TO ...]): each FROM replaced by its TO, in turn.
+function(zelmo_replace_all out value)
+    # ARGVn, not a list: a list would take a backslash before its ";" for an escape.
+    math(EXPR last "${ARGC} - 1")
+    foreach(from RANGE 2 ${last} 2)
+        math(EXPR to "${from} + 1")
+        string(REPLACE "${ARGV${from}}" "${ARGV${to}}" value "${value}")
+    endforeach()
+    set(${out} "${value}" PARENT_SCOPE)
+endfunction()
+
+# VALUE as the inside of a C++ string literal.
 function(zelmo_cxx_string out value)
-    string(REPLACE "\\" "\\\\" value "${value}")
-    string(REPLACE "\"" "\\\"" value "${value}")
-    string(REPLACE "\n" "\\n" value "${value}")
-    string(REPLACE "\r" "\\r" value "${value}")
-    string(REPLACE "\t" "\\t" value "${value}")
+    zelmo_replace_all(value "${value}" "\\" "\\\\" "\"" "\\\"" "\n" "\\n" "\r" "\\r" "\t" "\\t")
     set(${out} "${value}" PARENT_SCOPE)
 endfunction()
 
-# zelmo_xml_text(OUT VALUE): VALUE as XML character data or attribute text.
+# VALUE as XML character data or attribute text.
 function(zelmo_xml_text out value)
-    string(REPLACE "&" "&amp;" value "${value}")
-    string(REPLACE "<" "&lt;" value "${value}")
-    string(REPLACE ">" "&gt;" value "${value}")
-    string(REPLACE "\"" "&quot;" value "${value}")
+    zelmo_replace_all(value "${value}" "&" "&amp;" "<" "&lt;" ">" "&gt;" "\"" "&quot;")
     set(${out} "${value}" PARENT_SCOPE)
 endfunction()
 
-# zelmo_rc_string(OUT VALUE): VALUE as the inside of a resource-script string.
+# VALUE as the inside of a resource-script string.
 function(zelmo_rc_string out value)
-    string(REPLACE "\\" "\\\\" value "${value}")
-    string(REPLACE "\"" "\"\"" value "${value}")
+    zelmo_replace_all(value "${value}" "\\" "\\\\" "\"" "\"\"")
     set(${out} "${value}" PARENT_SCOPE)
 endfunction()
 
