@@ -15,7 +15,7 @@ const QColor kLinkRed(0xC0, 0, 0);
 } // namespace
 
 AboutScreen::AboutScreen(ScreenManager& screens)
-    : FormScreen({ScreenId::UserForm3, QStringLiteral(" Авторы"), {187, 215}, QPoint(308, 208), kPink, SunIcon()}), screens(screens)
+    : FormScreen({ScreenId::UserForm3, QStringLiteral(" Авторы"), {187, 215}, QPoint(308, 208), kPink, SunIcon(), TitleButtons::CloseOnly}), screens(screens)
 {
     const QColor highlight = palette().color(QPalette::Highlight);
     const QFont times = FormFont(QStringLiteral("Times New Roman"), 11.25);

@@ -2,7 +2,6 @@
 #include "screens/game_board.h"
 
 #include <QFocusEvent>
-#include <QGroupBox>
 #include <QLocale>
 #include <QTimer>
 
@@ -43,6 +42,11 @@ GameBoard::GameBoard(ScreenManager& screens, Engine& engine)
     rew->setGeometry(0, 40, 176, 480);
     rew->setFont(FormFont(QStringLiteral("Times New Roman"), 9.75));
     SetColours(rew, QColor(0x80, 0, 0), kYellow);
+    // The history is laid out from the frame's interior, below the caption's line.
+    const QPoint interior = rew->Interior().topLeft();
+    auto inFrame = [interior](int left, int top, int width, int height) {
+        return QRect(interior + QPoint(left, top), QSize(width, height));
+    };
 
     Image1 = new PictureBox(this, "Image1", {192, 264, 224, 200}, QStringLiteral(":/assets/board-picture.svg"), {415, 303},
                             system.color(QPalette::Shadow));
@@ -67,7 +71,7 @@ GameBoard::GameBoard(ScreenManager& screens, Engine& engine)
     const QFont rowBoxFont = FormFont(QStringLiteral("Tahoma"), 8.25);
     for (int row = 1; row <= kRowsPerPage; ++row) {
         const QByteArray name = "Label" + QByteArray::number(row);
-        rowLabels[row - 1] = MakeLabel(rew, {name.constData(), {8, RowTop(row), 24, 24}, QString::number(row), rowLabelFont,
+        rowLabels[row - 1] = MakeLabel(rew, {name.constData(), inFrame(8, RowTop(row), 24, 24), QString::number(row), rowLabelFont,
                                              QColor(0x40, 0, 0x40), kYellow});
     }
     for (int n = 1; n <= kHistoryRows; ++n) {
@@ -75,7 +79,7 @@ GameBoard::GameBoard(ScreenManager& screens, Engine& engine)
         const bool firstOfPage = n == 1 || n == kRowsPerPage + 1;
         // Rows 27 and 28 have no place on either page; they sit hidden under row 13.
         const int row = std::min(n <= kRowsPerPage ? n : n - kRowsPerPage, kRowsPerPage);
-        QLineEdit* box = MakeTextBox(rew, {name.constData(), {32, RowTop(row), 96, 24}, QString(), rowBoxFont,
+        QLineEdit* box = MakeTextBox(rew, {name.constData(), inFrame(32, RowTop(row), 96, 24), QString(), rowBoxFont,
                                            firstOfPage ? kBlue : system.color(QPalette::Text), QColor(0xFF, 0xE0, 0xC0)});
         box->setEnabled(false);
         box->setAccessibleName(QStringLiteral("Попытка %1").arg(n));
@@ -87,9 +91,9 @@ GameBoard::GameBoard(ScreenManager& screens, Engine& engine)
     // Webdings draws "6" and "5" as the two triangles; without it, draw them directly.
     const bool webdings = HasWebdings();
     const QFont arrowFont = webdings ? FormFont(QStringLiteral("Webdings"), 9.75) : font();
-    Button3 = MakeButton(rew, {"Button3", {136, 392, 30, 34}, webdings ? QStringLiteral("6") : QStringLiteral("▼"), arrowFont,
+    Button3 = MakeButton(rew, {"Button3", inFrame(136, 392, 30, 34), webdings ? QStringLiteral("6") : QStringLiteral("▼"), arrowFont,
                                system.color(QPalette::ButtonText), kOrange});
-    Button4 = MakeButton(rew, {"Button4", {136, 16, 30, 34}, webdings ? QStringLiteral("5") : QStringLiteral("▲"), arrowFont,
+    Button4 = MakeButton(rew, {"Button4", inFrame(136, 16, 30, 34), webdings ? QStringLiteral("5") : QStringLiteral("▲"), arrowFont,
                                system.color(QPalette::ButtonText), kOrange});
     Button3->setAccessibleName(QStringLiteral("Вниз"));
     Button3->setAccessibleDescription(QStringLiteral("Показать попытки 14–26"));

@@ -5,13 +5,13 @@
 
 #include "shell/form_screen.h"
 
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
 namespace zelmo {
 
+class CaptionFrame;
 class Engine;
 class PictureBox;
 class ScreenManager;
@@ -41,7 +41,7 @@ private:
     Engine& engine;
     bool inpEdited = false; // typed into since inp got the focus
 
-    QGroupBox* rew;
+    CaptionFrame* rew;
     PictureBox* Image1;
     QLineEdit* inp;
     QLabel* Zelmo;

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QUrl>
+#include <QWindow>
 
 #include "shell/appearance.h"
 #include "shell/browser_host.h"
@@ -47,6 +48,10 @@ MailWindow::MailWindow()
 
 void MailWindow::ShowScreen()
 {
+    // For an empty caption Qt hands the window system the application's name;
+    // one blank reads as empty and goes through as it is.
+    create();
+    windowHandle()->setTitle(QStringLiteral(" "));
     show();
     if (!handedOver) {
         handedOver = true;

@@ -16,7 +16,7 @@ const QColor kTeal(0, 0xC0, 0xC0);
 
 OptionsScreen::OptionsScreen(ScreenManager& screens)
     // No owner to centre on, so it is centred on the screen.
-    : FormScreen({ScreenId::Form3, QStringLiteral("Опции"), {195, 215}, std::nullopt, kTeal, SunIcon()}), screens(screens)
+    : FormScreen({ScreenId::Form3, QStringLiteral("Опции"), {195, 215}, std::nullopt, kTeal, SunIcon(), TitleButtons::CloseOnly}), screens(screens)
 {
     const QFont optionFont = FormFont(QStringLiteral("Times New Roman"), 12, QFont::Bold);
     const QColor optionColour(0, 0, 0x40);

@@ -49,7 +49,9 @@ QCursor CursorFrom(const QString& resource, int hotX, int hotY)
 
 void InstallAppearance(QApplication& app)
 {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // The classic Windows look draws what the forms were made with: solid faces in
+    // the palette's button colour, raised 3-D buttons, sunken boxes and circles.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
     InstallFonts();
     auto* translator = new QTranslator(&app);
     if (translator->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
@@ -58,8 +60,8 @@ void InstallAppearance(QApplication& app)
 
 void InstallFonts()
 {
-    for (const char* file : {"tahoma.ttf", "tahomabd.ttf"})
-        QFontDatabase::addApplicationFont(kWineFonts + QLatin1String(file));
+    // Not Wine's tahomabd.ttf: it draws Cyrillic at regular weight, badly spaced.
+    QFontDatabase::addApplicationFont(kWineFonts + QStringLiteral("tahoma.ttf"));
     webdingsLoaded = QFontDatabase::addApplicationFont(kWineFonts + QStringLiteral("webdings.ttf")) >= 0
         || QFontDatabase::hasFamily(QStringLiteral("Webdings"));
     resolvedFamilies.clear();
@@ -103,11 +105,22 @@ QString ResolvedFamily(const QString& family)
     return result;
 }
 
+QString ResolvedFamily(const QString& family, int weight)
+{
+    // Bold Tahoma comes from DejaVu Sans Condensed Bold: as wide as Tahoma Bold,
+    // of the same family of shapes, with a real Cyrillic bold.
+    static const QString boldTahoma = QStringLiteral("DejaVu Sans Condensed");
+    const QString resolved = ResolvedFamily(family); // also lists the installed families
+    if (weight >= QFont::DemiBold && family == QLatin1String("Tahoma") && installedFamilies.contains(boldTahoma))
+        return boldTahoma;
+    return resolved;
+}
+
 QFont FormFont(const QString& family, qreal points, int weight)
 {
     // Asking Qt for a family it lacks costs a fontconfig fallback search for
     // every font, so the installed family is named instead.
-    QFont font(ResolvedFamily(family));
+    QFont font(ResolvedFamily(family, weight));
 
     font.setPointSizeF(points);
     font.setWeight(static_cast<QFont::Weight>(weight));

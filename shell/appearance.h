@@ -22,6 +22,8 @@ bool HasWebdings();
 // The installed family that stands for one of the design's families: itself,
 // or its free metric twin.
 QString ResolvedFamily(const QString& family);
+// The same for one weight: bold Tahoma may have a twin of its own.
+QString ResolvedFamily(const QString& family, int weight);
 
 // The design's font: family (resolved as above), size in points, weight.
 QFont FormFont(const QString& family, qreal points, int weight = QFont::Normal);

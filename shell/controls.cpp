@@ -6,9 +6,12 @@
 #include <qdrawutil.h>
 
 #include "shell/appearance.h"
+#include "shell/form_screen.h"
 
 namespace zelmo {
 namespace {
+
+constexpr int kBorderWidth = 2; // a frame's sunken line, then its raised one
 
 template <typename Control>
 Control* Place(Control* control, const ControlLook& look)
@@ -55,7 +58,13 @@ QLineEdit* MakeTextBox(QWidget* parent, const ControlLook& look)
 
 QRadioButton* MakeOptionButton(QWidget* parent, const ControlLook& look)
 {
-    return Place(new QRadioButton(look.text, parent), look);
+    // The circle keeps the window-background colour, whatever the caption stands on.
+    const QColor circle = parent->palette().color(QPalette::Base);
+    auto* option = Place(new QRadioButton(look.text, parent), look);
+    QPalette palette = option->palette();
+    palette.setColor(QPalette::Base, circle);
+    option->setPalette(palette);
+    return option;
 }
 
 void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
@@ -75,12 +84,21 @@ LinkLabel* MakeLinkLabel(QWidget* parent, const ControlLook& look)
     return label;
 }
 
+QRect CaptionFrame::Border() const
+{
+    return rect().adjusted(0, QFontMetrics(font()).height() / 2, 0, 0);
+}
+
+QRect CaptionFrame::Interior() const
+{
+    return Border().adjusted(kBorderWidth, kBorderWidth, -kBorderWidth, -kBorderWidth);
+}
+
 void CaptionFrame::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const QFontMetrics metrics(font());
-    const int top = metrics.height() / 2;
-    const QRect border = rect().adjusted(0, top, 0, 0);
+    const QRect border = Border();
     qDrawShadePanel(&painter, border, palette(), true, 1);
     qDrawShadePanel(&painter, border.adjusted(1, 1, -1, -1), palette(), false, 1);
     const QRect caption(8, 0, metrics.horizontalAdvance(title()) + 4, metrics.height());
@@ -92,6 +110,7 @@ void CaptionFrame::paintEvent(QPaintEvent*)
 PictureBox::PictureBox(QWidget* parent, const char* name, QRect geometry, QString resource, QSize pictureSize, QColor border)
     : QWidget(parent), resource(std::move(resource)), pictureSize(pictureSize), border(std::move(border))
 {
+    DescribeWindowsToScreenReaders();
     setObjectName(QString::fromLatin1(name));
     setGeometry(geometry);
 }

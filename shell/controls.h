@@ -49,11 +49,19 @@ class CaptionFrame : public QGroupBox {
 public:
     using QGroupBox::QGroupBox;
 
+    // Inside the border, below the top line that carries the caption: the
+    // origin of the controls that the frame holds. Follows the frame's font.
+    QRect Interior() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    QRect Border() const;
 };
 
 // A picture drawn at its own size, centred and cut to the box, with a 1 px border.
+// Screen readers see it as an image, named by its accessible name.
 class PictureBox : public QWidget {
     Q_OBJECT
 public:

@@ -22,14 +22,19 @@ QPoint PlaceOnScreen(const std::optional<QPoint>& wanted, QSize size, const QRec
 
 namespace {
 
-// Our top-level windows are plain widgets, which Qt would describe to screen
-// readers as a bare client area; they are windows, with their caption as name.
+// Our top-level windows and pictures are plain widgets, which Qt would describe
+// to screen readers as a bare client area or a filler that they skip. They are
+// windows, with their caption as name, and images, with their accessible name.
 QAccessibleInterface* WindowAccessible(const QString& className, QObject* object)
 {
     if (!className.startsWith(QLatin1String("zelmo::")) || !object->isWidgetType())
         return nullptr;
     auto* widget = static_cast<QWidget*>(object);
-    return widget->isWindow() ? new QAccessibleWidget(widget, QAccessible::Window) : nullptr;
+    if (widget->isWindow())
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    if (object->inherits("zelmo::PictureBox"))
+        return new QAccessibleWidget(widget, QAccessible::Graphic);
+    return nullptr;
 }
 
 } // namespace
@@ -47,6 +52,9 @@ FormScreen::FormScreen(const FormLook& look)
 {
     DescribeWindowsToScreenReaders();
     setObjectName(ScreenName(look.id));
+    if (look.buttons == TitleButtons::CloseOnly)
+        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                       | Qt::WindowCloseButtonHint);
     setWindowTitle(look.caption);
     setWindowIcon(look.icon);
     setFixedSize(look.clientSize);

@@ -11,6 +11,9 @@
 
 namespace zelmo {
 
+// CloseOnly: a title bar with the caption and a close button, no minimise, no maximise.
+enum class TitleButtons { Standard, CloseOnly };
+
 // The look of a form screen's window. A null position centres it on the screen.
 struct FormLook {
     ScreenId id;
@@ -19,13 +22,15 @@ struct FormLook {
     std::optional<QPoint> position;
     QColor background;
     QIcon icon;
+    TitleButtons buttons = TitleButtons::Standard;
 };
 
 // Where a window's client area goes: at the wanted corner, moved only as far
 // as it takes to keep the window on the screen's area; centred when no corner is wanted.
 QPoint PlaceOnScreen(const std::optional<QPoint>& wanted, QSize size, const QRect& area);
 
-// Makes screen readers see our top-level widgets as windows; once is enough.
+// Makes screen readers see our top-level widgets as windows and our pictures
+// as images; once is enough.
 void DescribeWindowsToScreenReaders();
 
 // A fixed-size form screen: created hidden, shown and hidden by the manager,

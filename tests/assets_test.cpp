@@ -88,22 +88,30 @@ void AssetsTest::designFontsResolve_data()
 {
     // With the packages that tools/install-deps installs.
     QTest::addColumn<QString>("design");
+    QTest::addColumn<int>("weight");
     QTest::addColumn<QString>("drawnWith");
-    QTest::newRow("Tahoma") << "Tahoma" << "Tahoma";
-    QTest::newRow("Times New Roman") << "Times New Roman" << "Liberation Serif";
-    QTest::newRow("Comic Sans MS, with Cyrillic") << "Comic Sans MS" << "URW Gothic";
-    QTest::newRow("Bookman Old Style") << "Bookman Old Style" << "URW Bookman";
+    const int normal = QFont::Normal, bold = QFont::Bold;
+    QTest::newRow("Tahoma") << "Tahoma" << normal << "Tahoma";
+    // Wine's Tahoma Bold has no fit Cyrillic bold; a real bold face, not a thickened regular.
+    QTest::newRow("Tahoma bold") << "Tahoma" << bold << "DejaVu Sans Condensed";
+    QTest::newRow("Times New Roman") << "Times New Roman" << normal << "Liberation Serif";
+    QTest::newRow("Comic Sans MS, with Cyrillic") << "Comic Sans MS" << normal << "URW Gothic";
+    QTest::newRow("Bookman Old Style") << "Bookman Old Style" << normal << "URW Bookman";
 }
 
 void AssetsTest::designFontsResolve()
 {
     QFETCH(QString, design);
+    QFETCH(int, weight);
     QFETCH(QString, drawnWith);
     InstallFonts();
-    const QFont font = FormFont(design, 12);
+    const QFont font = FormFont(design, 12, weight);
     // What Qt really draws with, not only what was asked for; every text is Russian.
-    QCOMPARE(QFontInfo(font).family().section(QLatin1String(" ["), 0, 0), drawnWith);
-    QVERIFY(QFontDatabase::writingSystems(QFontInfo(font).family()).contains(QFontDatabase::Cyrillic));
+    const QFontInfo drawn(font);
+    QCOMPARE(drawn.family().section(QLatin1String(" ["), 0, 0), drawnWith);
+    QVERIFY(QFontDatabase::writingSystems(drawn.family()).contains(QFontDatabase::Cyrillic));
+    if (weight >= QFont::Bold)
+        QVERIFY2(drawn.styleName().contains(QLatin1String("Bold")), qPrintable(drawn.styleName()));
     QVERIFY(HasWebdings());
 }
 

@@ -1,12 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QDesktopServices>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionButton>
 #include <QTest>
+#include <QWindow>
 
 #include "fakes/game_rig.h"
+#include "fakes/url_catcher.h"
 #include "screens/main_menu.h"
 #include "shell/form_screen.h"
 #include "shell/appearance.h"
@@ -42,12 +49,68 @@ QString TextOf(const QWidget* control)
     return QString();
 }
 
+// How far apart two colours are: the largest difference of one channel.
+int Distance(const QColor& a, const QColor& b)
+{
+    return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
+}
+
+// A pixel of a grab, in logical pixels of the widget.
+QColor PixelAt(const QImage& grab, QPointF logical)
+{
+    const qreal ratio = grab.devicePixelRatio();
+    return grab.pixelColor(int(logical.x() * ratio), int(logical.y() * ratio));
+}
+
+// Where the drawn interior of a frame begins: past the run of border pixels
+// that a scan meets first, from the left edge across and from the top edge down
+// (right of the caption, which sits in the top line).
+QPoint DrawnInterior(QWidget* frame)
+{
+    const QImage grab = frame->grab().toImage();
+    const qreal ratio = grab.devicePixelRatio();
+    const QColor background = frame->palette().color(QPalette::Window);
+    auto pastBorder = [&](QPoint start, QPoint step) {
+        QPoint p = start;
+        while (grab.valid(p) && grab.pixelColor(p) == background)
+            p += step;
+        while (grab.valid(p) && grab.pixelColor(p) != background)
+            p += step;
+        return p;
+    };
+    const int x = pastBorder({0, grab.height() / 2}, {1, 0}).x();
+    const int y = pastBorder({grab.width() - int(10 * ratio), 0}, {0, 1}).y();
+    return QPoint(qRound(x / ratio), qRound(y / ratio));
+}
+
+// The dark pixels that a text leaves in a font: its ink.
+int InkOf(const QString& text, const QFont& font, qreal ratio)
+{
+    const QFontMetrics metrics(font);
+    QImage image(QSize(metrics.horizontalAdvance(text) + 8, metrics.height() + 8) * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(4, 4 + metrics.ascent(), text);
+    painter.end();
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            ink += 255 - qGray(image.pixel(x, y));
+    }
+    return ink;
+}
+
 } // namespace
 
 class LayoutTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
     void windows_data();
     void windows();
     void controls_data();
@@ -58,7 +121,21 @@ private slots:
     void everyControlHasAnAccessibleName();
     void placementStaysOnSmallScreens_data();
     void placementStaysOnSmallScreens();
+
+private:
+    fakes::UrlCatcher catcher;
 };
+
+void LayoutTest::initTestCase()
+{
+    // The e-mail window hands its address over on showing: nothing reaches a real mail program.
+    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &catcher, "handle");
+}
+
+void LayoutTest::cleanupTestCase()
+{
+    QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+}
 
 void LayoutTest::everyControlHasAnAccessibleName()
 {
@@ -102,18 +179,36 @@ void LayoutTest::placementStaysOnSmallScreens()
     QCOMPARE(PlaceOnScreen(wanted, QSize(187, 215), area), placed);
 }
 
+namespace {
+
+enum Placement { AtCorner, Centred, ByWindowSystem };
+// The rest keep the platform's own set of title-bar buttons.
+constexpr Qt::WindowFlags kCloseOnly = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+
+} // namespace
+
 void LayoutTest::windows_data()
 {
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QRect>("client");
+    QTest::addColumn<int>("placement");
+    QTest::addColumn<bool>("fixedSize");
+    QTest::addColumn<bool>("closeOnly");
     QTest::addColumn<QColor>("background");
 
-    QTest::newRow("main menu") << "UserForm1" << " Зорвинка" << QRect(230, 169, 276, 290) << QColor(0x80, 0xFF, 0x80);
-    QTest::newRow("board") << "UserForm2" << "Зорвинка" << QRect(11, 22, 431, 492) << QColor(0xFF, 0xFF, 0x80);
-    QTest::newRow("about") << "UserForm3" << " Авторы" << QRect(308, 208, 187, 215) << QColor(0xFF, 0x80, 0x80);
-    // Centred on the screen: no fixed corner.
-    QTest::newRow("options") << "Form3" << "Опции" << QRect(-1, -1, 195, 215) << QColor(0, 0xC0, 0xC0);
+    const bool standard = false, closeOnly = true;
+    QTest::newRow("main menu") << "UserForm1" << " Зорвинка" << QRect(230, 169, 276, 290) << int(AtCorner) << true << standard
+                               << QColor(0x80, 0xFF, 0x80);
+    QTest::newRow("board") << "UserForm2" << "Зорвинка" << QRect(11, 22, 431, 492) << int(AtCorner) << true << standard
+                           << QColor(0xFF, 0xFF, 0x80);
+    QTest::newRow("about") << "UserForm3" << " Авторы" << QRect(308, 208, 187, 215) << int(AtCorner) << true << closeOnly
+                           << QColor(0xFF, 0x80, 0x80);
+    // No owner to centre on: centred on the screen.
+    QTest::newRow("options") << "Form3" << "Опции" << QRect(0, 0, 195, 215) << int(Centred) << true << closeOnly
+                             << QColor(0, 0xC0, 0xC0);
+    QTest::newRow("e-mail") << "Form4" << "" << QRect(0, 0, 104, 1) << int(ByWindowSystem) << false << standard << QColor();
 }
 
 void LayoutTest::windows()
@@ -121,20 +216,40 @@ void LayoutTest::windows()
     QFETCH(QString, screen);
     QFETCH(QString, caption);
     QFETCH(QRect, client);
+    QFETCH(int, placement);
+    QFETCH(bool, fixedSize);
+    QFETCH(bool, closeOnly);
     QFETCH(QColor, background);
 
     GameRig rig;
+    rig.game.screens.Show(GameRig::IdNamed(screen));
     QWidget* window = rig.WindowNamed(screen);
     QVERIFY(window);
     QCOMPARE(window->objectName(), screen);
     QCOMPARE(window->windowTitle(), caption);
-    QCOMPARE(window->minimumSize(), client.size());
-    QCOMPARE(window->maximumSize(), client.size());
-    if (client.x() >= 0)
-        QCOMPARE(window->geometry().topLeft(), client.topLeft());
+    // What the window system is handed: Qt puts the application's name in place of an empty title.
+    const QString handed = window->windowHandle()->title();
+    QVERIFY2(!handed.isEmpty(), "an empty title reaches the window manager as the application's name");
+    QCOMPARE(handed.trimmed(), caption.trimmed());
+    if (closeOnly)
+        QCOMPARE(window->windowFlags(), kCloseOnly);
     else
+        QVERIFY(!window->windowFlags().testFlag(Qt::CustomizeWindowHint));
+    QCOMPARE(window->size(), client.size());
+    if (fixedSize) {
+        QCOMPARE(window->minimumSize(), client.size());
+        QCOMPARE(window->maximumSize(), client.size());
+    } else {
+        QVERIFY(window->minimumSize() != window->maximumSize());
+    }
+    // At its corner where the screen has room for it (a 2x test screen has not).
+    const QRect area = window->screen()->availableGeometry();
+    if (placement == AtCorner && area.contains(client))
+        QCOMPARE(window->geometry().topLeft(), client.topLeft());
+    else if (placement == Centred)
         QCOMPARE(window->geometry().center(), window->screen()->availableGeometry().center());
-    QCOMPARE(window->palette().color(QPalette::Window), background);
+    if (background.isValid())
+        QCOMPARE(window->palette().color(QPalette::Window), background);
     QVERIFY(!window->windowIcon().isNull());
 }
 
@@ -182,6 +297,7 @@ void LayoutTest::controls_data()
         {"UserForm2", "CommandButton1", {192, 216, 80, 32}, "Выход", "Tahoma", 9, bold, "#C00000", "#FFC080"},
         {"UserForm2", "inputT", {184, 48, 208, 24}, "Ввод числа", "Times New Roman", 12, normal, "#0000FF", "#FFFF80"},
         {"UserForm2", "Button2", {328, 216, 80, 32}, "Сдаюсь!", "Tahoma", 9, bold, "#C00000", "#FFC080"},
+        // Inside the frame rew: from its interior.
         {"UserForm2", "Label1", {8, 16, 24, 24}, "1", "Tahoma", 12, normal, "#400040", "#FFFF80"},
         {"UserForm2", "Label13", {8, 400, 24, 24}, "13", "Tahoma", 12, normal, "#400040", "#FFFF80"},
         {"UserForm2", "TextBox1", {32, 16, 96, 24}, "", "Tahoma", 8.25, normal, "#0000FF", "#FFE0C0"},
@@ -229,15 +345,30 @@ void LayoutTest::controls()
 
     GameRig rig;
     QWidget* window = rig.WindowNamed(screen);
+    window->show();
     auto* widget = window->findChild<QWidget*>(control);
     QVERIFY(widget);
-    QCOMPARE(widget->geometry(), geometry);
+    // Controls in the history frame are placed from its drawn interior, below the caption's line.
+    QWidget* parent = widget->parentWidget();
+    const QPoint origin = parent == window ? QPoint() : DrawnInterior(parent);
+    QCOMPARE(widget->geometry(), geometry.translated(origin));
+    // The frame reaches past the window's bottom edge; what it holds lies in the client area.
+    if (parent != window)
+        QVERIFY(window->rect().contains(QRect(widget->mapTo(window, QPoint()), widget->size())));
     if (!text.isNull())
         QCOMPARE(TextOf(widget), text);
     if (!family.isEmpty()) {
-        QCOMPARE(widget->font().family(), ResolvedFamily(family));
+        QCOMPARE(widget->font().family(), ResolvedFamily(family, weight));
         QCOMPARE(widget->font().pointSizeF(), points);
         QCOMPARE(widget->font().weight(), weight);
+    }
+    const qreal ratio = window->devicePixelRatioF();
+    if (weight >= QFont::DemiBold && !text.isEmpty()) {
+        // Bold draws heavier than the same family at regular weight.
+        QFont regular = widget->font();
+        regular.setWeight(QFont::Normal);
+        const int boldInk = InkOf(text, widget->font(), ratio), regularInk = InkOf(text, regular, ratio);
+        QVERIFY2(boldInk > regularInk * 1.2, qPrintable(QStringLiteral("ink %1 against %2").arg(boldInk).arg(regularInk)));
     }
     const QPalette palette = widget->palette();
     if (!foreground.isEmpty()) {
@@ -247,6 +378,59 @@ void LayoutTest::controls()
     }
     if (!background.isEmpty())
         QCOMPARE(palette.color(QPalette::Button), QColor(background));
+
+    const QImage grab = widget->grab().toImage();
+    const QSizeF size = widget->size();
+    auto lightness = [&](qreal x, qreal y) { return PixelAt(grab, {x, y}).lightness(); };
+    if (auto* button = qobject_cast<QPushButton*>(widget)) {
+        // A solid face in the row's colour, 5 px inside each corner.
+        for (QPointF corner : {QPointF(5, 5), QPointF(size.width() - 6, 5), QPointF(5, size.height() - 6),
+                               QPointF(size.width() - 6, size.height() - 6)}) {
+            const QColor face = PixelAt(grab, corner);
+            QVERIFY2(Distance(face, QColor(background)) <= 12, qPrintable(face.name() + QLatin1String(" at corner")));
+        }
+        // Raised: light above and left, dark below and right.
+        QVERIFY(lightness(0, size.height() / 2) > lightness(size.width() - 1, size.height() / 2));
+        QVERIFY(lightness(size.width() / 2, 0) > lightness(size.width() / 2, size.height() - 1));
+        // The caption fits inside the raised edge.
+        const QFontMetrics metrics(button->font());
+        QVERIFY(metrics.horizontalAdvance(button->text()) <= button->width() - 8);
+        QVERIFY(metrics.height() <= button->height() - 4);
+    } else if (qobject_cast<QLineEdit*>(widget)) {
+        // Sunken: dark above and left, light below and right.
+        QVERIFY(lightness(0, size.height() / 2) < lightness(size.width() - 1, size.height() / 2));
+        QVERIFY(lightness(size.width() / 2, 0) < lightness(size.width() / 2, size.height() - 1));
+    } else if (auto* option = qobject_cast<QRadioButton*>(widget)) {
+        QStyleOptionButton styleOption;
+        styleOption.initFrom(option);
+        const QRectF circle = option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &styleOption, option);
+        // A sunken circle: its left and top darker than its right and bottom, around the window-background colour.
+        const QColor around = palette.color(QPalette::Window);
+        auto edge = [&](QPointF from, QPointF step) {
+            while (circle.contains(from) && PixelAt(grab, from) == around)
+                from += step;
+            return PixelAt(grab, from).lightness();
+        };
+        const QPointF centre = circle.center();
+        const qreal pixel = 1 / ratio;
+        QVERIFY(edge({circle.left(), centre.y()}, {pixel, 0}) < edge({circle.right(), centre.y()}, {-pixel, 0}));
+        QVERIFY(edge({centre.x(), circle.top()}, {0, pixel}) < edge({centre.x(), circle.bottom()}, {0, -pixel}));
+        // Inside the ring, around the dot, the window-background colour.
+        QColor inside = Qt::black;
+        for (qreal dy = -4; dy <= 4; dy += pixel) {
+            for (qreal dx = -4; dx <= 4; dx += pixel) {
+                const QColor here = PixelAt(grab, centre + QPointF(dx, dy));
+                if (dx * dx + dy * dy <= 16 && here.lightness() > inside.lightness())
+                    inside = here;
+            }
+        }
+        QVERIFY2(Distance(inside, window->palette().color(QPalette::Base)) <= 12, qPrintable(inside.name()));
+    } else if (widget->inherits("zelmo::PictureBox")) {
+        // Screen readers skip fillers; a picture is an image with a name.
+        QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(widget);
+        QCOMPARE(picture->role(), QAccessible::Graphic);
+        QVERIFY(!picture->text(QAccessible::Name).isEmpty());
+    }
 }
 
 void LayoutTest::tabOrder_data()
