@@ -112,17 +112,27 @@ GameBoard::GameBoard(ScreenManager& screens, Engine& engine)
     connect(CommandButton1, &QPushButton::clicked, this, &GameBoard::CommandButton1_Click);
 }
 
+void GameBoard::ShowScreen()
+{
+    // The board is shown only for a new game; an edit left pending in the old one is gone.
+    inpEdited = false;
+    FormScreen::ShowScreen();
+}
+
 bool GameBoard::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == inp && event->type() == QEvent::FocusIn) {
-        inpEdited = false;
-        // After a mouse press has placed the cursor, select everything.
-        QTimer::singleShot(0, inp, &QLineEdit::selectAll);
-    } else if (watched == inp && event->type() == QEvent::FocusOut) {
-        // Only a move to another control commits, not a popup or another window.
+    if (watched == inp && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        // Coming back from another window or a popup is no new entry into inp,
+        // and going there is no commit: the edit stays pending.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+        const bool stays = reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason;
+        if (event->type() == QEvent::FocusIn && !stays) {
+            inpEdited = false;
+            // After a mouse press has placed the cursor, select everything.
+            QTimer::singleShot(0, inp, &QLineEdit::selectAll);
+        } else if (event->type() == QEvent::FocusOut && !stays) {
             CommitIfEdited();
+        }
     }
     return FormScreen::eventFilter(watched, event);
 }

@@ -22,6 +22,8 @@ class GameBoard final : public FormScreen {
 public:
     GameBoard(ScreenManager& screens, Engine& engine);
 
+    void ShowScreen() override;
+
 private slots:
     void inp_AfterUpdate();
     void Button3_Click();

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QRadioButton>
+#include <QFocusEvent>
 #include <QTest>
 
 #include "engine/texts.h"
@@ -141,6 +142,12 @@ void BoardTest::commit_data()
     QTest::newRow("click on another control after typing") << "click" << true << true;
     QTest::newRow("Return without typing") << "return" << false << false;
     QTest::newRow("Tab without typing") << "tab" << false << false;
+    // Another window or a popup takes the focus and gives it back: the edit is still pending.
+    QTest::newRow("another window and back") << "window" << true << false;
+    QTest::newRow("another window and back, then Return") << "window,return" << true << true;
+    QTest::newRow("a popup and back") << "menu" << true << false;
+    QTest::newRow("a popup and back, then Return") << "menu,return" << true << true;
+    QTest::newRow("another window and back without typing, then Return") << "window,return" << false << false;
 }
 
 void BoardTest::commit()
@@ -154,14 +161,32 @@ void BoardTest::commit()
     QCOMPARE(rig.State().Attempt, 2);
     if (edited)
         rig.Type(rig.WrongGuess()); // the same guess, typed again
-    if (how == QLatin1String("return"))
-        QTest::keyClick(rig.Inp(), Qt::Key_Return);
-    else if (how == QLatin1String("enter"))
-        QTest::keyClick(rig.Inp(), Qt::Key_Enter, Qt::KeypadModifier);
-    else if (how == QLatin1String("tab"))
-        QTest::keyClick(rig.Inp(), Qt::Key_Tab);
-    else
-        rig.Find(ScreenId::UserForm2, "Button2")->setFocus(Qt::MouseFocusReason);
+    for (const QString& action : how.split(QLatin1Char(','))) {
+        if (action == QLatin1String("return")) {
+            QTest::keyClick(rig.Inp(), Qt::Key_Return);
+        } else if (action == QLatin1String("enter")) {
+            QTest::keyClick(rig.Inp(), Qt::Key_Enter, Qt::KeypadModifier);
+        } else if (action == QLatin1String("tab")) {
+            QTest::keyClick(rig.Inp(), Qt::Key_Tab);
+        } else if (action == QLatin1String("click")) {
+            rig.Find(ScreenId::UserForm2, "Button2")->setFocus(Qt::MouseFocusReason);
+        } else if (action == QLatin1String("window")) {
+            QWidget other;
+            other.show();
+            QApplication::setActiveWindow(&other);
+            QCOMPARE(rig.State().Attempt, 2);
+            QApplication::setActiveWindow(rig.Window(ScreenId::UserForm2));
+            QCOMPARE(QApplication::focusWidget(), rig.Inp());
+        } else {
+            // A popup such as the entry's edit menu takes the focus and gives it back.
+            QFocusEvent out(QEvent::FocusOut, Qt::PopupFocusReason);
+            QCoreApplication::sendEvent(rig.Inp(), &out);
+            QCOMPARE(rig.State().Attempt, 2);
+            QFocusEvent in(QEvent::FocusIn, Qt::PopupFocusReason);
+            QCoreApplication::sendEvent(rig.Inp(), &in);
+            QCOMPARE(QApplication::focusWidget(), rig.Inp());
+        }
+    }
     QCOMPARE(rig.State().Attempt, scored ? 3 : 2);
     QCOMPARE(rig.Text("TextBox2").isEmpty(), !scored);
 }
