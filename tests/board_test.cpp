@@ -74,6 +74,8 @@ private slots:
     void conversion();
     void textThatIsNoNumberLeavesTheEngineAlone();
     void lastTwoRowsAreNeverShown();
+    void optionChoice_data();
+    void optionChoice();
     void choiceSurvivesVisits_data();
     void choiceSurvivesVisits();
 };
@@ -264,6 +266,43 @@ void BoardTest::lastTwoRowsAreNeverShown()
         rig.Click(ScreenId::UserForm2, page);
         QVERIFY(!rig.Shown("TextBox27") && !rig.Shown("TextBox28"));
     }
+}
+
+void BoardTest::optionChoice_data()
+{
+    // Keys or clicks on the options screen, and the one option selected afterwards.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("selected");
+
+    QTest::newRow("click three") << QStringList{"click OptionButton1"} << "OptionButton1";
+    QTest::newRow("click five, then four") << QStringList{"click OptionButton3", "click OptionButton2"} << "OptionButton2";
+    QTest::newRow("click the selected one") << QStringList{"click OptionButton2"} << "OptionButton2";
+    QTest::newRow("Space on five") << QStringList{"space OptionButton3"} << "OptionButton3";
+    QTest::newRow("Space on the selected one") << QStringList{"space OptionButton2"} << "OptionButton2";
+    QTest::newRow("Space on three, then on the selected three")
+        << QStringList{"space OptionButton1", "space OptionButton1"} << "OptionButton1";
+}
+
+void BoardTest::optionChoice()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, selected);
+
+    GameRig rig;
+    rig.Click(ScreenId::UserForm1, "Button4");
+    QApplication::setActiveWindow(rig.Window(ScreenId::Form3));
+    for (const QString& step : steps) {
+        const QStringList parts = step.split(QLatin1Char(' '));
+        auto* option = rig.Find<QRadioButton>(ScreenId::Form3, parts[1].toLatin1().constData());
+        if (parts[0] == QLatin1String("click")) {
+            QTest::mouseClick(option, Qt::LeftButton);
+        } else {
+            option->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(option, Qt::Key_Space);
+        }
+    }
+    for (const char* name : {"OptionButton1", "OptionButton2", "OptionButton3"})
+        QCOMPARE(rig.Find<QRadioButton>(ScreenId::Form3, name)->isChecked(), selected == QLatin1String(name));
 }
 
 void BoardTest::choiceSurvivesVisits_data()

@@ -256,7 +256,7 @@ void LayoutTest::tabOrder_data()
 
     QTest::newRow("main menu") << "UserForm1" << QStringList{"CommandButton1", "CommandButton2", "CommandButton3", "Button4", "CommandButton4"};
     QTest::newRow("board") << "UserForm2" << QStringList{"Button3", "inp", "CommandButton1", "Button2"};
-    QTest::newRow("options") << "Form3" << QStringList{"OptionButton2", "Button1"};
+    QTest::newRow("options") << "Form3" << QStringList{"OptionButton1", "OptionButton2", "OptionButton3", "Button1"};
     QTest::newRow("about") << "UserForm3" << QStringList{"CommandButton1"};
 }
 
