@@ -2,6 +2,8 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -85,21 +87,33 @@ void LayoutTest::everyControlHasAnAccessibleName()
 void LayoutTest::placementStaysOnSmallScreens_data()
 {
     QTest::addColumn<QPoint>("wanted");
+    QTest::addColumn<QRect>("screen");
     QTest::addColumn<QRect>("area");
     QTest::addColumn<QPoint>("placed");
 
-    QTest::newRow("fits") << QPoint(308, 208) << QRect(0, 0, 1024, 768) << QPoint(308, 208);
-    QTest::newRow("too far right and down") << QPoint(308, 208) << QRect(0, 0, 400, 300) << QPoint(213, 85);
-    QTest::newRow("screen smaller than the window") << QPoint(308, 208) << QRect(0, 0, 100, 100) << QPoint(0, 0);
-    QTest::newRow("panel at the top") << QPoint(11, 22) << QRect(0, 30, 1024, 738) << QPoint(11, 30);
+    const QRect desk(0, 0, 1024, 768);
+    QTest::newRow("fits") << QPoint(308, 208) << desk << desk << QPoint(308, 208);
+    QTest::newRow("too far right and down") << QPoint(308, 208) << QRect(0, 0, 400, 300) << QRect(0, 0, 400, 300) << QPoint(213, 85);
+    QTest::newRow("screen smaller than the window") << QPoint(308, 208) << QRect(0, 0, 100, 100) << QRect(0, 0, 100, 100) << QPoint(0, 0);
+    QTest::newRow("panel at the top") << QPoint(11, 22) << desk << QRect(0, 30, 1024, 738) << QPoint(11, 30);
+    // Several monitors: the primary one need not start at the desktop's corner.
+    QTest::newRow("primary screen right of another") << QPoint(308, 208) << QRect(1920, 0, 1280, 1024) << QRect(1920, 0, 1280, 1024)
+                                                     << QPoint(2228, 208);
+    QTest::newRow("primary screen below another") << QPoint(11, 22) << QRect(0, 1080, 1920, 1080) << QRect(0, 1110, 1920, 1050)
+                                                  << QPoint(11, 1110);
+    QTest::newRow("primary screen left of the origin") << QPoint(230, 169) << QRect(-1280, 0, 1280, 1024) << QRect(-1280, 0, 1280, 1024)
+                                                       << QPoint(-1050, 169);
+    QTest::newRow("small primary screen right of another") << QPoint(308, 208) << QRect(1920, 0, 400, 300) << QRect(1920, 0, 400, 300)
+                                                           << QPoint(2133, 85);
 }
 
 void LayoutTest::placementStaysOnSmallScreens()
 {
     QFETCH(QPoint, wanted);
+    QFETCH(QRect, screen);
     QFETCH(QRect, area);
     QFETCH(QPoint, placed);
-    QCOMPARE(PlaceOnScreen(wanted, QSize(187, 215), area), placed);
+    QCOMPARE(PlaceOnScreen(wanted, QSize(187, 215), screen, area), placed);
 }
 
 void LayoutTest::windows_data()
@@ -130,10 +144,12 @@ void LayoutTest::windows()
     QCOMPARE(window->windowTitle(), caption);
     QCOMPARE(window->minimumSize(), client.size());
     QCOMPARE(window->maximumSize(), client.size());
+    // Fixed corners count from the primary screen's top-left corner.
+    const QScreen* primary = QGuiApplication::primaryScreen();
     if (client.x() >= 0)
-        QCOMPARE(window->geometry().topLeft(), client.topLeft());
+        QCOMPARE(window->geometry().topLeft(), primary->geometry().topLeft() + client.topLeft());
     else
-        QCOMPARE(window->geometry().center(), window->screen()->availableGeometry().center());
+        QCOMPARE(window->geometry().center(), primary->availableGeometry().center());
     QCOMPARE(window->palette().color(QPalette::Window), background);
     QVERIFY(!window->windowIcon().isNull());
 }
