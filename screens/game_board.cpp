@@ -13,6 +13,7 @@
 #include "shell/chosen_variant.h"
 #include "shell/controls.h"
 #include "shell/screen_manager.h"
+#include "shell/spoken_notice.h"
 
 namespace zelmo {
 namespace {
@@ -97,6 +98,8 @@ GameBoard::GameBoard(ScreenManager& screens, Engine& engine)
     Button4->setAccessibleDescription(QStringLiteral("Показать попытки 1–13"));
     Button4->hide();
 
+    verdictNotice = new SpokenNotice(this);
+
     setTabOrder(Button3, Button4);
     setTabOrder(Button4, inp);
     setTabOrder(inp, CommandButton1);
@@ -156,6 +159,8 @@ void GameBoard::inp_AfterUpdate()
     inp->setFocus(Qt::OtherFocusReason);
     inp->selectAll();
     inpEdited = false;
+    // The focus stays in inp, so the verdict would go unheard by a screen reader.
+    verdictNotice->Say(pri->text());
 }
 
 void GameBoard::ShowPage(int page)

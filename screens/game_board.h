@@ -15,6 +15,7 @@ namespace zelmo {
 class Engine;
 class PictureBox;
 class ScreenManager;
+class SpokenNotice;
 
 // UserForm2: the board on which a game is played.
 class GameBoard final : public FormScreen {
@@ -56,6 +57,7 @@ private:
     QPushButton* Button4;
     std::array<QLabel*, 13> rowLabels{};     // Label1 .. Label13
     std::array<QLineEdit*, 28> rowBoxes{};   // TextBox1 .. TextBox28
+    SpokenNotice* verdictNotice;             // says each verdict to screen readers
 };
 
 } // namespace zelmo

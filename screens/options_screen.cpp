@@ -28,27 +28,17 @@ OptionsScreen::OptionsScreen(ScreenManager& screens)
     OptionButton3 = MakeOptionButton(this, {"OptionButton3", {16, 128, 144, 24}, QStringLiteral("Пятизначными"), optionFont, optionColour, kTeal});
     Button1 = MakeButton(this, {"Button1", {40, 168, 118, 31}, QStringLiteral("К главному меню"),
                                 FormFont(QStringLiteral("Times New Roman"), 9.75, QFont::Bold), QColor(0xFF, 0xFF, 0), QColor(0, 0, 0x80)});
-    // Qt's exclusive group keeps only the selected option in the tab chain; all
-    // three are tab stops here, and the handlers below keep them exclusive.
-    for (QRadioButton* option : {OptionButton1, OptionButton2, OptionButton3})
-        option->setAutoExclusive(false);
     OptionButton2->setChecked(true);
     FinishControls();
 
-    // A click or Space on the selected option leaves it selected.
-    auto select = [this](QRadioButton* option, void (OptionsScreen::*handler)()) {
-        connect(option, &QRadioButton::clicked, this, [this, option, handler] {
-            option->setChecked(true);
-            (this->*handler)();
-        });
-    };
-    select(OptionButton1, &OptionsScreen::OptionButton1_Click);
-    select(OptionButton2, &OptionsScreen::OptionButton2_Click);
-    select(OptionButton3, &OptionsScreen::OptionButton3_Click);
+    connect(OptionButton1, &QRadioButton::toggled, this, [this](bool on) { if (on) OptionButton1_Click(); });
+    connect(OptionButton2, &QRadioButton::toggled, this, [this](bool on) { if (on) OptionButton2_Click(); });
+    connect(OptionButton3, &QRadioButton::toggled, this, [this](bool on) { if (on) OptionButton3_Click(); });
     connect(Button1, &QPushButton::clicked, this, &OptionsScreen::Button1_Click);
 }
 
-// Each handler clears the other two; clearing an option runs no handler of its own.
+// The option buttons form no exclusive group of their own (each is a tab stop);
+// each handler clears the other two, and clearing an option runs no handler.
 void OptionsScreen::ClearAllBut(QRadioButton* chosen)
 {
     for (QRadioButton* option : {OptionButton1, OptionButton2, OptionButton3}) {

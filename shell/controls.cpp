@@ -6,6 +6,7 @@
 #include <qdrawutil.h>
 
 #include "shell/appearance.h"
+#include "shell/option_button.h"
 
 namespace zelmo {
 namespace {
@@ -54,7 +55,7 @@ QLineEdit* MakeTextBox(QWidget* parent, const ControlLook& look)
 
 QRadioButton* MakeOptionButton(QWidget* parent, const ControlLook& look)
 {
-    return Place(new QRadioButton(look.text, parent), look);
+    return Place(new OptionButton(look.text, parent), look);
 }
 
 void LinkLabel::mouseReleaseEvent(QMouseEvent* event)

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QRadioButton>
+#include <QAccessible>
 #include <QFocusEvent>
 #include <QTest>
 
@@ -69,7 +70,9 @@ private slots:
     void newGameKeepsThePage();
     void commit_data();
     void commit();
+    void focusBackInInputWithTextSelected_data();
     void focusBackInInputWithTextSelected();
+    void verdictIsSaidToScreenReaders();
     void conversion_data();
     void conversion();
     void textThatIsNoNumberLeavesTheEngineAlone();
@@ -193,15 +196,56 @@ void BoardTest::commit()
     QCOMPARE(rig.Text("TextBox2").isEmpty(), !scored);
 }
 
+void BoardTest::focusBackInInputWithTextSelected_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Tab") << int(Qt::Key_Tab);
+}
+
 void BoardTest::focusBackInInputWithTextSelected()
 {
+    QFETCH(int, key);
     BoardRig rig;
     rig.Type(QStringLiteral("12"));
-    QTest::keyClick(rig.Inp(), Qt::Key_Tab);
+    QCOMPARE(rig.Inp()->selectedText(), QString()); // typing leaves nothing selected
+    QTest::keyClick(rig.Inp(), Qt::Key(key));
     QCoreApplication::processEvents();
     QCOMPARE(QApplication::focusWidget(), rig.Inp());
     QCOMPARE(rig.Inp()->selectedText(), QStringLiteral("12"));
     QCOMPARE(rig.Text("pri"), QStringLiteral("Неправильный ввод"));
+}
+
+void BoardTest::verdictIsSaidToScreenReaders()
+{
+    // Screen readers speak a notification as it appears; each commit shows one
+    // with its verdict, the same verdict twice included, and the focus stays in inp.
+    BoardRig rig;
+    QWidget* notice = nullptr;
+    for (QWidget* child : rig.Window(ScreenId::UserForm2)->findChildren<QWidget*>()) {
+        if (QAccessible::queryAccessibleInterface(child)->role() == QAccessible::Notification)
+            notice = child;
+    }
+    QVERIFY(notice);
+    QVERIFY(!notice->isVisible());
+    struct ShowCounter : QObject {
+        int shown = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            shown += event->type() == QEvent::Show;
+            return false;
+        }
+    } counter;
+    notice->installEventFilter(&counter);
+    const QStringList guesses{rig.WrongGuess(), QStringLiteral("1123"), QStringLiteral("1123"), rig.Secret()};
+    for (int n = 0; n < guesses.size(); ++n) {
+        rig.Enter(guesses[n]);
+        QCOMPARE(counter.shown, n + 1);
+        QCOMPARE(QAccessible::queryAccessibleInterface(notice)->text(QAccessible::Name), rig.Text("pri"));
+        QCOMPARE(QApplication::focusWidget(), rig.Inp());
+    }
+    QCOMPARE(rig.Text("pri"), QStringLiteral("ВЫ УГАДАЛИ ЧИСЛО ЗА 2 ПОПЫТОК!"));
+    QCOMPARE(notice->size(), QSize(0, 0)); // nothing to see
 }
 
 void BoardTest::conversion_data()

@@ -77,6 +77,12 @@ void LayoutTest::everyControlHasAnAccessibleName()
             QVERIFY2(!control->text(QAccessible::Name).trimmed().isEmpty(), qPrintable(child->objectName()));
         }
     }
+    // The options keep their exclusivity by hand; a screen reader still hears option buttons.
+    for (const char* name : {"OptionButton1", "OptionButton2", "OptionButton3"}) {
+        QAccessibleInterface* option = QAccessible::queryAccessibleInterface(rig.Find(ScreenId::Form3, name));
+        QCOMPARE(option->role(), QAccessible::RadioButton);
+        QCOMPARE(bool(option->state().checked), QByteArray(name) == "OptionButton2");
+    }
     // Where the caption alone says too little, a description says what it is for.
     for (const char* name : {"Button3", "Button4", "TextBox1", "TextBox26", "pri", "inp"}) {
         QWidget* control = rig.Find(ScreenId::UserForm2, name);
