@@ -2,6 +2,9 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QGroupBox>
+#include <QIcon>
+#include <QImage>
+#include <QPainter>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QLabel>
@@ -44,6 +47,16 @@ QString TextOf(const QWidget* control)
     return QString();
 }
 
+// The same images at both icon sizes.
+bool SameIcon(const QIcon& shown, const QIcon& expected)
+{
+    for (int side : {16, 32}) {
+        if (shown.pixmap(side).toImage() != expected.pixmap(side).toImage())
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 class LayoutTest : public QObject {
@@ -57,6 +70,8 @@ private slots:
     void tabOrder_data();
     void tabOrder();
     void cursors();
+    void pictures_data();
+    void pictures();
     void everyControlHasAnAccessibleName();
     void placementStaysOnSmallScreens_data();
     void placementStaysOnSmallScreens();
@@ -128,12 +143,13 @@ void LayoutTest::windows_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QRect>("client");
     QTest::addColumn<QColor>("background");
+    QTest::addColumn<QIcon>("icon");
 
-    QTest::newRow("main menu") << "UserForm1" << " Зорвинка" << QRect(230, 169, 276, 290) << QColor(0x80, 0xFF, 0x80);
-    QTest::newRow("board") << "UserForm2" << "Зорвинка" << QRect(11, 22, 431, 492) << QColor(0xFF, 0xFF, 0x80);
-    QTest::newRow("about") << "UserForm3" << " Авторы" << QRect(308, 208, 187, 215) << QColor(0xFF, 0x80, 0x80);
+    QTest::newRow("main menu") << "UserForm1" << " Зорвинка" << QRect(230, 169, 276, 290) << QColor(0x80, 0xFF, 0x80) << ProgramIcon();
+    QTest::newRow("board") << "UserForm2" << "Зорвинка" << QRect(11, 22, 431, 492) << QColor(0xFF, 0xFF, 0x80) << SunIcon();
+    QTest::newRow("about") << "UserForm3" << " Авторы" << QRect(308, 208, 187, 215) << QColor(0xFF, 0x80, 0x80) << SunIcon();
     // Centred on the screen: no fixed corner.
-    QTest::newRow("options") << "Form3" << "Опции" << QRect(-1, -1, 195, 215) << QColor(0, 0xC0, 0xC0);
+    QTest::newRow("options") << "Form3" << "Опции" << QRect(-1, -1, 195, 215) << QColor(0, 0xC0, 0xC0) << SunIcon();
 }
 
 void LayoutTest::windows()
@@ -142,6 +158,7 @@ void LayoutTest::windows()
     QFETCH(QString, caption);
     QFETCH(QRect, client);
     QFETCH(QColor, background);
+    QFETCH(QIcon, icon);
 
     GameRig rig;
     QWidget* window = rig.WindowNamed(screen);
@@ -157,7 +174,7 @@ void LayoutTest::windows()
     else
         QCOMPARE(window->geometry().center(), primary->availableGeometry().center());
     QCOMPARE(window->palette().color(QPalette::Window), background);
-    QVERIFY(!window->windowIcon().isNull());
+    QVERIFY(SameIcon(window->windowIcon(), icon));
 }
 
 void LayoutTest::controls_data()
@@ -325,6 +342,41 @@ void LayoutTest::cursors()
             }
         }
     }
+}
+
+void LayoutTest::pictures_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QSize>("pictureSize");
+
+    QTest::newRow("main menu") << "UserForm1" << "Image1" << ":/assets/menu-picture.svg" << QSize(120, 200);
+    QTest::newRow("board") << "UserForm2" << "Image1" << ":/assets/board-picture.svg" << QSize(415, 303);
+}
+
+void LayoutTest::pictures()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, control);
+    QFETCH(QString, picture);
+    QFETCH(QSize, pictureSize);
+
+    // Drawn at its own size, centred and cut to the box: inside the border,
+    // the box shows the middle of the picture, pixel for pixel.
+    GameRig rig;
+    QWidget* box = rig.WindowNamed(screen)->findChild<QWidget*>(control);
+    QVERIFY(box);
+    const QImage shown = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage expected(box->size(), QImage::Format_RGB32);
+    expected.fill(box->palette().color(QPalette::Window));
+    {
+        QPainter painter(&expected);
+        painter.drawPixmap(QPoint((box->width() - pictureSize.width()) / 2, (box->height() - pictureSize.height()) / 2),
+                           RenderSvg(picture, pictureSize, 1.0));
+    }
+    const QRect inside = box->rect().adjusted(1, 1, -1, -1);
+    QCOMPARE(shown.copy(inside), expected.copy(inside));
 }
 
 QTEST_MAIN(LayoutTest)

@@ -253,6 +253,7 @@ void NavigationTest::mailLinkHandsOverMailUrlOnce()
     QVERIFY(catcher.urls[0].toString() != QString::fromUtf8(settings::MailText));
     QCOMPARE(mail->size(), QSize(104, 1));
     QCOMPARE(mail->windowTitle(), QString());
+    QCOMPARE(mail->windowIcon().pixmap(32).toImage(), GlobeIcon().pixmap(32).toImage());
     rig.game.screens.Show(ScreenId::Form4);
     QCOMPARE(catcher.urls.size(), 1);
 }
