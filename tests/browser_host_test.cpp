@@ -32,6 +32,19 @@ QString Script(const QTemporaryDir& dir, const QString& name, const QByteArray& 
     return path;
 }
 
+// The whole game, started, with every site window run by this helper.
+struct HelperGame {
+    explicit HelperGame(const QString& helper)
+        : game(messages, random, clock, [helper] { return std::make_unique<ProcessBrowserHost>(helper); })
+    {
+        game.Start();
+    }
+    fakes::FakeMessages messages;
+    SystemRandom random;
+    fakes::FixedClock clock;
+    Composition game;
+};
+
 } // namespace
 
 
@@ -68,11 +81,8 @@ void BrowserHostTest::passesOnlyTheWindowName()
 void BrowserHostTest::aCrashEmptiesTheSlotAndTheGameGoesOn()
 {
     const QString crashing = Script(dir, QStringLiteral("crash"), "kill -SEGV $$");
-    fakes::FakeMessages messages;
-    SystemRandom random;
-    fakes::FixedClock clock;
-    Composition game(messages, random, clock, [crashing] { return std::make_unique<ProcessBrowserHost>(crashing); });
-    game.Start();
+    HelperGame rig(crashing);
+    Composition& game = rig.game;
     game.screens.Show(ScreenId::Form2);
     QTRY_VERIFY_WITH_TIMEOUT(!game.screens.Exists(ScreenId::Form2), 10000);
     QVERIFY(game.screens.IsVisible(ScreenId::UserForm1));
@@ -120,11 +130,8 @@ void BrowserHostTest::desktopBrowserWhenTheHelperCannotStart()
     QFETCH(QString, helper);
     fakes::UrlCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "handle");
-    fakes::FakeMessages messages;
-    SystemRandom random;
-    fakes::FixedClock clock;
-    Composition game(messages, random, clock, [helper] { return std::make_unique<ProcessBrowserHost>(helper); });
-    game.Start();
+    HelperGame rig(helper);
+    Composition& game = rig.game;
     game.screens.Show(ScreenId::Form2);
     QTRY_VERIFY_WITH_TIMEOUT(!game.screens.Exists(ScreenId::Form2), 10000);
     QCOMPARE(catcher.urls, QList<QUrl>{QUrl(SiteWindow(ScreenId::Form2).url)});
@@ -142,11 +149,8 @@ void BrowserHostTest::aCrashLeavesTheMailWindowAlone()
         Script(dir, QStringLiteral("crash-later"), "while [ ! -e '" + flag.toUtf8() + "' ]; do sleep 0.05; done; kill -SEGV $$");
     fakes::UrlCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &catcher, "handle");
-    fakes::FakeMessages messages;
-    SystemRandom random;
-    fakes::FixedClock clock;
-    Composition game(messages, random, clock, [crashing] { return std::make_unique<ProcessBrowserHost>(crashing); });
-    game.Start();
+    HelperGame rig(crashing);
+    Composition& game = rig.game;
     game.screens.Hide(ScreenId::UserForm1);
     game.screens.Show(ScreenId::UserForm3);
     game.screens.Show(ScreenId::Form1);
