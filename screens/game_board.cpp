@@ -12,6 +12,7 @@
 #include "shell/chosen_variant.h"
 #include "shell/controls.h"
 #include "shell/screen_manager.h"
+#include "shell/spoken_notice.h"
 
 namespace zelmo {
 namespace {
@@ -101,6 +102,8 @@ GameBoard::GameBoard(ScreenManager& screens, Engine& engine)
     Button4->setAccessibleDescription(QStringLiteral("Показать попытки 1–13"));
     Button4->hide();
 
+    verdictNotice = new SpokenNotice(this);
+
     setTabOrder(Button3, Button4);
     setTabOrder(Button4, inp);
     setTabOrder(inp, CommandButton1);
@@ -116,17 +119,27 @@ GameBoard::GameBoard(ScreenManager& screens, Engine& engine)
     connect(CommandButton1, &QPushButton::clicked, this, &GameBoard::CommandButton1_Click);
 }
 
+void GameBoard::ShowScreen()
+{
+    // The board is shown only for a new game; an edit left pending in the old one is gone.
+    inpEdited = false;
+    FormScreen::ShowScreen();
+}
+
 bool GameBoard::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == inp && event->type() == QEvent::FocusIn) {
-        inpEdited = false;
-        // After a mouse press has placed the cursor, select everything.
-        QTimer::singleShot(0, inp, &QLineEdit::selectAll);
-    } else if (watched == inp && event->type() == QEvent::FocusOut) {
-        // Only a move to another control commits, not a popup or another window.
+    if (watched == inp && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        // Coming back from another window or a popup is no new entry into inp,
+        // and going there is no commit: the edit stays pending.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+        const bool stays = reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason;
+        if (event->type() == QEvent::FocusIn && !stays) {
+            inpEdited = false;
+            // After a mouse press has placed the cursor, select everything.
+            QTimer::singleShot(0, inp, &QLineEdit::selectAll);
+        } else if (event->type() == QEvent::FocusOut && !stays) {
             CommitIfEdited();
+        }
     }
     return FormScreen::eventFilter(watched, event);
 }
@@ -150,6 +163,8 @@ void GameBoard::inp_AfterUpdate()
     inp->setFocus(Qt::OtherFocusReason);
     inp->selectAll();
     inpEdited = false;
+    // The focus stays in inp, so the verdict would go unheard by a screen reader.
+    verdictNotice->Say(pri->text());
 }
 
 void GameBoard::ShowPage(int page)

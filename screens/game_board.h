@@ -15,12 +15,15 @@ class CaptionFrame;
 class Engine;
 class PictureBox;
 class ScreenManager;
+class SpokenNotice;
 
 // UserForm2: the board on which a game is played.
 class GameBoard final : public FormScreen {
     Q_OBJECT
 public:
     GameBoard(ScreenManager& screens, Engine& engine);
+
+    void ShowScreen() override;
 
 private slots:
     void inp_AfterUpdate();
@@ -54,6 +57,7 @@ private:
     QPushButton* Button4;
     std::array<QLabel*, 13> rowLabels{};     // Label1 .. Label13
     std::array<QLineEdit*, 28> rowBoxes{};   // TextBox1 .. TextBox28
+    SpokenNotice* verdictNotice;             // says each verdict to screen readers
 };
 
 } // namespace zelmo

@@ -37,8 +37,8 @@ OptionsScreen::OptionsScreen(ScreenManager& screens)
     connect(Button1, &QPushButton::clicked, this, &OptionsScreen::Button1_Click);
 }
 
-// The group clears the other two already; each handler does so as well, and
-// clearing an option runs no handler of its own.
+// The option buttons form no exclusive group of their own (each is a tab stop);
+// each handler clears the other two, and clearing an option runs no handler.
 void OptionsScreen::ClearAllBut(QRadioButton* chosen)
 {
     for (QRadioButton* option : {OptionButton1, OptionButton2, OptionButton3}) {

@@ -7,6 +7,7 @@
 
 #include "shell/appearance.h"
 #include "shell/form_screen.h"
+#include "shell/option_button.h"
 
 namespace zelmo {
 namespace {
@@ -60,7 +61,7 @@ QRadioButton* MakeOptionButton(QWidget* parent, const ControlLook& look)
 {
     // The circle keeps the window-background colour, whatever the caption stands on.
     const QColor circle = parent->palette().color(QPalette::Base);
-    auto* option = Place(new QRadioButton(look.text, parent), look);
+    auto* option = Place(new OptionButton(look.text, parent), look);
     QPalette palette = option->palette();
     palette.setColor(QPalette::Base, circle);
     option->setPalette(palette);
@@ -124,7 +125,7 @@ void PictureBox::paintEvent(QPaintEvent*)
     const QPoint origin((width() - pictureSize.width()) / 2, (height() - pictureSize.height()) / 2);
     painter.drawPixmap(origin, cache);
     painter.setPen(border);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5)); // 1 px on every side, at any ratio
 }
 
 } // namespace zelmo

@@ -11,12 +11,13 @@
 #include "shell/appearance.h"
 
 namespace zelmo {
-QPoint PlaceOnScreen(const std::optional<QPoint>& wanted, QSize size, const QRect& area)
+QPoint PlaceOnScreen(const std::optional<QPoint>& wanted, QSize size, const QRect& screen, const QRect& area)
 {
     if (!wanted)
         return area.center() - QPoint(size.width() / 2, size.height() / 2);
-    const int x = std::clamp(wanted->x(), area.left(), std::max(area.left(), area.right() + 1 - size.width()));
-    const int y = std::clamp(wanted->y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height()));
+    const QPoint corner = screen.topLeft() + *wanted;
+    const int x = std::clamp(corner.x(), area.left(), std::max(area.left(), area.right() + 1 - size.width()));
+    const int y = std::clamp(corner.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height()));
     return {x, y};
 }
 
@@ -59,8 +60,9 @@ FormScreen::FormScreen(const FormLook& look)
     setWindowIcon(look.icon);
     setFixedSize(look.clientSize);
     const QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect area = screen ? screen->availableGeometry() : QRect(QPoint(), look.clientSize);
-    setGeometry(QRect(PlaceOnScreen(look.position, look.clientSize, area), look.clientSize));
+    const QRect whole = screen ? screen->geometry() : QRect(QPoint(), look.clientSize);
+    const QRect area = screen ? screen->availableGeometry() : whole;
+    setGeometry(QRect(PlaceOnScreen(look.position, look.clientSize, whole, area), look.clientSize));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, look.background);
     setPalette(palette);

@@ -25,9 +25,10 @@ struct FormLook {
     TitleButtons buttons = TitleButtons::Standard;
 };
 
-// Where a window's client area goes: at the wanted corner, moved only as far
-// as it takes to keep the window on the screen's area; centred when no corner is wanted.
-QPoint PlaceOnScreen(const std::optional<QPoint>& wanted, QSize size, const QRect& area);
+// Where a window's client area goes: at the wanted corner, counted from the
+// screen's top-left corner, moved only as far as it takes to keep the window
+// in the screen's free area; centred there when no corner is wanted.
+QPoint PlaceOnScreen(const std::optional<QPoint>& wanted, QSize size, const QRect& screen, const QRect& area);
 
 // Makes screen readers see our top-level widgets as windows and our pictures
 // as images; once is enough.

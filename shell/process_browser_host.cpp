@@ -17,11 +17,20 @@ namespace zelmo {
 
 ProcessBrowserHost::ProcessBrowserHost(QString helperPath) : helperPath(std::move(helperPath))
 {
-    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    // The web engine talks a lot on its way (sandbox, GPU); the game keeps quiet.
+    if (!qEnvironmentVariableIsSet("ZELMO_BROWSER_OUTPUT")) {
+        process.setStandardOutputFile(QProcess::nullDevice());
+        process.setStandardErrorFile(QProcess::nullDevice());
+    } else {
+        process.setProcessChannelMode(QProcess::ForwardedChannels);
+    }
     connect(&process, &QProcess::finished, this, &BrowserHost::closed);
     connect(&process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
-        if (error == QProcess::FailedToStart)
-            emit closed();
+        if (error != QProcess::FailedToStart)
+            return;
+        // No helper to run (missing, not executable, broken): the desktop's browser shows the site.
+        QDesktopServices::openUrl(QUrl(siteUrl));
+        emit closed();
     });
 }
 
@@ -42,6 +51,7 @@ QString ProcessBrowserHost::DefaultHelperPath()
 void ProcessBrowserHost::Open(const SiteWindowSpec& site)
 {
     // Only the window's name crosses over; the helper knows its own addresses.
+    siteUrl = site.url;
     process.start(helperPath, {QString(ScreenName(site.id))});
 }
 

@@ -9,6 +9,7 @@ namespace zelmo {
 
 // Runs the site window in the browser helper, so that only the helper pays for
 // a web engine. The helper ends itself when the game's end of its input closes.
+// Its output goes nowhere unless ZELMO_BROWSER_OUTPUT is set, for debugging.
 class ProcessBrowserHost final : public BrowserHost {
     Q_OBJECT
 public:
@@ -24,6 +25,7 @@ public:
 
 private:
     QString helperPath;
+    QString siteUrl; // for the desktop's browser, should the helper not start
     QProcess process;
 };
 

@@ -94,9 +94,10 @@ void ScreenManager::OnClosedByUser(ScreenId id)
 {
     retired.push_back(std::move(screens[Slot(id)]));
     QTimer::singleShot(0, &timerContext, [this] { retired.clear(); });
-    // After the e-mail link no form screen is left; never leave the player
-    // with a running program and no window.
-    if (!AnyFormScreenVisible())
+    // After the e-mail link no form screen is left; once the e-mail window goes,
+    // never leave the player with a running program and no window. A site
+    // window that goes meanwhile leaves the e-mail window alone on screen.
+    if (id == ScreenId::Form4 && !AnyFormScreenVisible())
         Show(ScreenId::UserForm1);
 }
 

@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QLocale>
 #include <QRadioButton>
+#include <QAccessible>
+#include <QFocusEvent>
 #include <QTest>
 
 #include "engine/texts.h"
@@ -68,11 +70,15 @@ private slots:
     void newGameKeepsThePage();
     void commit_data();
     void commit();
+    void focusBackInInputWithTextSelected_data();
     void focusBackInInputWithTextSelected();
+    void verdictIsSaidToScreenReaders();
     void conversion_data();
     void conversion();
     void textThatIsNoNumberLeavesTheEngineAlone();
     void lastTwoRowsAreNeverShown();
+    void optionChoice_data();
+    void optionChoice();
     void choiceSurvivesVisits_data();
     void choiceSurvivesVisits();
 };
@@ -141,6 +147,12 @@ void BoardTest::commit_data()
     QTest::newRow("click on another control after typing") << "click" << true << true;
     QTest::newRow("Return without typing") << "return" << false << false;
     QTest::newRow("Tab without typing") << "tab" << false << false;
+    // Another window or a popup takes the focus and gives it back: the edit is still pending.
+    QTest::newRow("another window and back") << "window" << true << false;
+    QTest::newRow("another window and back, then Return") << "window,return" << true << true;
+    QTest::newRow("a popup and back") << "menu" << true << false;
+    QTest::newRow("a popup and back, then Return") << "menu,return" << true << true;
+    QTest::newRow("another window and back without typing, then Return") << "window,return" << false << false;
 }
 
 void BoardTest::commit()
@@ -154,27 +166,86 @@ void BoardTest::commit()
     QCOMPARE(rig.State().Attempt, 2);
     if (edited)
         rig.Type(rig.WrongGuess()); // the same guess, typed again
-    if (how == QLatin1String("return"))
-        QTest::keyClick(rig.Inp(), Qt::Key_Return);
-    else if (how == QLatin1String("enter"))
-        QTest::keyClick(rig.Inp(), Qt::Key_Enter, Qt::KeypadModifier);
-    else if (how == QLatin1String("tab"))
-        QTest::keyClick(rig.Inp(), Qt::Key_Tab);
-    else
-        rig.Find(ScreenId::UserForm2, "Button2")->setFocus(Qt::MouseFocusReason);
+    for (const QString& action : how.split(QLatin1Char(','))) {
+        if (action == QLatin1String("return")) {
+            QTest::keyClick(rig.Inp(), Qt::Key_Return);
+        } else if (action == QLatin1String("enter")) {
+            QTest::keyClick(rig.Inp(), Qt::Key_Enter, Qt::KeypadModifier);
+        } else if (action == QLatin1String("tab")) {
+            QTest::keyClick(rig.Inp(), Qt::Key_Tab);
+        } else if (action == QLatin1String("click")) {
+            rig.Find(ScreenId::UserForm2, "Button2")->setFocus(Qt::MouseFocusReason);
+        } else if (action == QLatin1String("window")) {
+            QWidget other;
+            other.show();
+            QApplication::setActiveWindow(&other);
+            QCOMPARE(rig.State().Attempt, 2);
+            QApplication::setActiveWindow(rig.Window(ScreenId::UserForm2));
+            QCOMPARE(QApplication::focusWidget(), rig.Inp());
+        } else {
+            // A popup such as the entry's edit menu takes the focus and gives it back.
+            QFocusEvent out(QEvent::FocusOut, Qt::PopupFocusReason);
+            QCoreApplication::sendEvent(rig.Inp(), &out);
+            QCOMPARE(rig.State().Attempt, 2);
+            QFocusEvent in(QEvent::FocusIn, Qt::PopupFocusReason);
+            QCoreApplication::sendEvent(rig.Inp(), &in);
+            QCOMPARE(QApplication::focusWidget(), rig.Inp());
+        }
+    }
     QCOMPARE(rig.State().Attempt, scored ? 3 : 2);
     QCOMPARE(rig.Text("TextBox2").isEmpty(), !scored);
 }
 
+void BoardTest::focusBackInInputWithTextSelected_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Tab") << int(Qt::Key_Tab);
+}
+
 void BoardTest::focusBackInInputWithTextSelected()
 {
+    QFETCH(int, key);
     BoardRig rig;
     rig.Type(QStringLiteral("12"));
-    QTest::keyClick(rig.Inp(), Qt::Key_Tab);
+    QCOMPARE(rig.Inp()->selectedText(), QString()); // typing leaves nothing selected
+    QTest::keyClick(rig.Inp(), Qt::Key(key));
     QCoreApplication::processEvents();
     QCOMPARE(QApplication::focusWidget(), rig.Inp());
     QCOMPARE(rig.Inp()->selectedText(), QStringLiteral("12"));
     QCOMPARE(rig.Text("pri"), QStringLiteral("Неправильный ввод"));
+}
+
+void BoardTest::verdictIsSaidToScreenReaders()
+{
+    // Screen readers speak a notification as it appears; each commit shows one
+    // with its verdict, the same verdict twice included, and the focus stays in inp.
+    BoardRig rig;
+    QWidget* notice = nullptr;
+    for (QWidget* child : rig.Window(ScreenId::UserForm2)->findChildren<QWidget*>()) {
+        if (QAccessible::queryAccessibleInterface(child)->role() == QAccessible::Notification)
+            notice = child;
+    }
+    QVERIFY(notice);
+    QVERIFY(!notice->isVisible());
+    struct ShowCounter : QObject {
+        int shown = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            shown += event->type() == QEvent::Show;
+            return false;
+        }
+    } counter;
+    notice->installEventFilter(&counter);
+    const QStringList guesses{rig.WrongGuess(), QStringLiteral("1123"), QStringLiteral("1123"), rig.Secret()};
+    for (int n = 0; n < guesses.size(); ++n) {
+        rig.Enter(guesses[n]);
+        QCOMPARE(counter.shown, n + 1);
+        QCOMPARE(QAccessible::queryAccessibleInterface(notice)->text(QAccessible::Name), rig.Text("pri"));
+        QCOMPARE(QApplication::focusWidget(), rig.Inp());
+    }
+    QCOMPARE(rig.Text("pri"), QStringLiteral("ВЫ УГАДАЛИ ЧИСЛО ЗА 2 ПОПЫТОК!"));
+    QCOMPARE(notice->size(), QSize(0, 0)); // nothing to see
 }
 
 void BoardTest::conversion_data()
@@ -239,6 +310,43 @@ void BoardTest::lastTwoRowsAreNeverShown()
         rig.Click(ScreenId::UserForm2, page);
         QVERIFY(!rig.Shown("TextBox27") && !rig.Shown("TextBox28"));
     }
+}
+
+void BoardTest::optionChoice_data()
+{
+    // Keys or clicks on the options screen, and the one option selected afterwards.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("selected");
+
+    QTest::newRow("click three") << QStringList{"click OptionButton1"} << "OptionButton1";
+    QTest::newRow("click five, then four") << QStringList{"click OptionButton3", "click OptionButton2"} << "OptionButton2";
+    QTest::newRow("click the selected one") << QStringList{"click OptionButton2"} << "OptionButton2";
+    QTest::newRow("Space on five") << QStringList{"space OptionButton3"} << "OptionButton3";
+    QTest::newRow("Space on the selected one") << QStringList{"space OptionButton2"} << "OptionButton2";
+    QTest::newRow("Space on three, then on the selected three")
+        << QStringList{"space OptionButton1", "space OptionButton1"} << "OptionButton1";
+}
+
+void BoardTest::optionChoice()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, selected);
+
+    GameRig rig;
+    rig.Click(ScreenId::UserForm1, "Button4");
+    QApplication::setActiveWindow(rig.Window(ScreenId::Form3));
+    for (const QString& step : steps) {
+        const QStringList parts = step.split(QLatin1Char(' '));
+        auto* option = rig.Find<QRadioButton>(ScreenId::Form3, parts[1].toLatin1().constData());
+        if (parts[0] == QLatin1String("click")) {
+            QTest::mouseClick(option, Qt::LeftButton);
+        } else {
+            option->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(option, Qt::Key_Space);
+        }
+    }
+    for (const char* name : {"OptionButton1", "OptionButton2", "OptionButton3"})
+        QCOMPARE(rig.Find<QRadioButton>(ScreenId::Form3, name)->isChecked(), selected == QLatin1String(name));
 }
 
 void BoardTest::choiceSurvivesVisits_data()

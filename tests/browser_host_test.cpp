@@ -7,6 +7,9 @@
 #include <QTest>
 #include <QUrl>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "app/composition.h"
 #include "engine/system_sources.h"
 #include "fakes/engine_fakes.h"
@@ -19,15 +22,28 @@ using namespace zelmo;
 namespace {
 
 // A stand-in helper: a shell script that does what the test needs of it.
-QString Script(const QTemporaryDir& dir, const QString& name, const QByteArray& body)
+QString Script(const QTemporaryDir& dir, const QString& name, const QByteArray& body, const QByteArray& interpreter = "/bin/sh")
 {
     const QString path = dir.filePath(name);
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write("#!/bin/sh\n" + body + "\n") < 0)
+    if (!file.open(QIODevice::WriteOnly) || file.write("#!" + interpreter + "\n" + body + "\n") < 0)
         qFatal("cannot write %s", qPrintable(path));
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     return path;
 }
+
+// The whole game, started, with every site window run by this helper.
+struct HelperGame {
+    explicit HelperGame(const QString& helper)
+        : game(messages, random, clock, [helper] { return std::make_unique<ProcessBrowserHost>(helper); })
+    {
+        game.Start();
+    }
+    fakes::FakeMessages messages;
+    SystemRandom random;
+    fakes::FixedClock clock;
+    Composition game;
+};
 
 } // namespace
 
@@ -40,6 +56,11 @@ private slots:
     void aCrashEmptiesTheSlotAndTheGameGoesOn();
     void closeEndsARunningHelper();
     void desktopBrowserWithoutWebEngine();
+    void desktopBrowserWhenTheHelperCannotStart_data();
+    void desktopBrowserWhenTheHelperCannotStart();
+    void aCrashLeavesTheMailWindowAlone();
+    void helperOutputStaysOutOfTheTerminal_data();
+    void helperOutputStaysOutOfTheTerminal();
 
 private:
     QTemporaryDir dir;
@@ -60,11 +81,8 @@ void BrowserHostTest::passesOnlyTheWindowName()
 void BrowserHostTest::aCrashEmptiesTheSlotAndTheGameGoesOn()
 {
     const QString crashing = Script(dir, QStringLiteral("crash"), "kill -SEGV $$");
-    fakes::FakeMessages messages;
-    SystemRandom random;
-    fakes::FixedClock clock;
-    Composition game(messages, random, clock, [crashing] { return std::make_unique<ProcessBrowserHost>(crashing); });
-    game.Start();
+    HelperGame rig(crashing);
+    Composition& game = rig.game;
     game.screens.Show(ScreenId::Form2);
     QTRY_VERIFY_WITH_TIMEOUT(!game.screens.Exists(ScreenId::Form2), 10000);
     QVERIFY(game.screens.IsVisible(ScreenId::UserForm1));
@@ -94,6 +112,107 @@ void BrowserHostTest::desktopBrowserWithoutWebEngine()
     QCOMPARE(catcher.urls, QList<QUrl>{QUrl(SiteWindow(ScreenId::Form1).url)});
     QVERIFY(closed.wait(1000));
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+}
+
+void BrowserHostTest::desktopBrowserWhenTheHelperCannotStart_data()
+{
+    QTest::addColumn<QString>("helper");
+    QTest::newRow("not installed") << dir.filePath(QStringLiteral("no-such-helper"));
+    const QString plain = Script(dir, QStringLiteral("not-executable"), "exit 0");
+    QFile::setPermissions(plain, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QTest::newRow("not executable") << plain;
+    // An interpreter that is not there: the system refuses to run it.
+    QTest::newRow("fails to start") << Script(dir, QStringLiteral("broken"), "exit 0", "/nonexistent/interpreter");
+}
+
+void BrowserHostTest::desktopBrowserWhenTheHelperCannotStart()
+{
+    QFETCH(QString, helper);
+    fakes::UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "handle");
+    HelperGame rig(helper);
+    Composition& game = rig.game;
+    game.screens.Show(ScreenId::Form2);
+    QTRY_VERIFY_WITH_TIMEOUT(!game.screens.Exists(ScreenId::Form2), 10000);
+    QCOMPARE(catcher.urls, QList<QUrl>{QUrl(SiteWindow(ScreenId::Form2).url)});
+    QCOMPARE(game.screens.IsVisible(ScreenId::UserForm1), true);
+    game.screens.Show(ScreenId::Form2); // each click hands the site over again
+    QTRY_COMPARE_WITH_TIMEOUT(catcher.urls.size(), 2, 10000);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+}
+
+void BrowserHostTest::aCrashLeavesTheMailWindowAlone()
+{
+    // The helper crashes once the test says so, after the e-mail link.
+    const QString flag = dir.filePath(QStringLiteral("crash-now"));
+    const QString crashing =
+        Script(dir, QStringLiteral("crash-later"), "while [ ! -e '" + flag.toUtf8() + "' ]; do sleep 0.05; done; kill -SEGV $$");
+    fakes::UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &catcher, "handle");
+    HelperGame rig(crashing);
+    Composition& game = rig.game;
+    game.screens.Hide(ScreenId::UserForm1);
+    game.screens.Show(ScreenId::UserForm3);
+    game.screens.Show(ScreenId::Form1);
+    game.screens.Hide(ScreenId::UserForm3);
+    game.screens.Show(ScreenId::Form4);
+    QTRY_VERIFY(game.screens.IsVisible(ScreenId::Form1));
+    QFile crashNow(flag);
+    QVERIFY(crashNow.open(QIODevice::WriteOnly));
+    QTRY_VERIFY_WITH_TIMEOUT(!game.screens.Exists(ScreenId::Form1), 10000);
+    QCoreApplication::processEvents();
+    QVERIFY(game.screens.IsVisible(ScreenId::Form4));
+    QVERIFY(!game.screens.AnyFormScreenVisible());
+    QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+}
+
+void BrowserHostTest::helperOutputStaysOutOfTheTerminal_data()
+{
+    QTest::addColumn<bool>("debugging");
+    QTest::newRow("as played") << false;
+    QTest::newRow("ZELMO_BROWSER_OUTPUT set") << true;
+}
+
+void BrowserHostTest::helperOutputStaysOutOfTheTerminal()
+{
+    QFETCH(bool, debugging);
+    if (debugging)
+        qputenv("ZELMO_BROWSER_OUTPUT", "1");
+    else
+        qunsetenv("ZELMO_BROWSER_OUTPUT");
+    const QString talker = Script(dir, QStringLiteral("talker"), "echo 'Sandboxing disabled by user.' >&2; echo 'GPU process' ");
+
+    // Our own standard output and error, as the terminal would get them.
+    const QString terminal = dir.filePath(QStringLiteral("terminal"));
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const int savedOut = dup(STDOUT_FILENO), savedErr = dup(STDERR_FILENO);
+    const int file = open(QFile::encodeName(terminal).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(file, STDOUT_FILENO);
+    dup2(file, STDERR_FILENO);
+    bool finished = false;
+    {
+        ProcessBrowserHost host(talker);
+        QSignalSpy closed(&host, &BrowserHost::closed);
+        host.Open(SiteWindow(ScreenId::Form1));
+        finished = closed.wait(10000);
+    }
+    dup2(savedOut, STDOUT_FILENO);
+    dup2(savedErr, STDERR_FILENO);
+    close(file);
+    close(savedOut);
+    close(savedErr);
+    qunsetenv("ZELMO_BROWSER_OUTPUT");
+
+    QVERIFY(finished);
+    QFile out(terminal);
+    QVERIFY(out.open(QIODevice::ReadOnly));
+    const QByteArray said = out.readAll();
+    if (debugging) {
+        QVERIFY2(said.contains("Sandboxing disabled by user.") && said.contains("GPU process"), said.constData());
+    } else {
+        QCOMPARE(said, QByteArray());
+    }
 }
 
 QTEST_MAIN(BrowserHostTest)

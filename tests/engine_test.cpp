@@ -67,6 +67,8 @@ class EngineTest : public QObject {
 private slots:
     void everyReachableVerdict_data();
     void everyReachableVerdict();
+    void scoringAgainstTheSecret_data();
+    void scoringAgainstTheSecret();
     void rangeAndRepetition_data();
     void rangeAndRepetition();
     void revealText_data();
@@ -151,6 +153,50 @@ void EngineTest::everyReachableVerdict()
     QCOMPARE(state.Attempt, 2);
 }
 
+void EngineTest::scoringAgainstTheSecret_data()
+{
+    // Secrets whose digits are not their places, so a count against the place fails.
+    QTest::addColumn<QList<int>>("secret");
+    QTest::addColumn<int>("guess");
+    QTest::addColumn<int>("cows");
+    QTest::addColumn<int>("bulls");
+    QTest::addColumn<QString>("verdict");
+
+    const QList<int> s9073{9, 0, 7, 3};
+    QTest::newRow("9073: 9073") << s9073 << 9073 << 4 << 0 << "ВЫ УГАДАЛИ ЧИСЛО ЗА 1 ПОПЫТОК!";
+    QTest::newRow("9073: 3709") << s9073 << 3709 << 0 << 4 << "У вас 0 коров и 4 быка.";
+    QTest::newRow("9073: 9037") << s9073 << 9037 << 2 << 2 << "У вас 2 коровы и 2 быка.";
+    QTest::newRow("9073: 1234") << s9073 << 1234 << 0 << 1 << "У вас 0 коров и 1 бык.";
+    QTest::newRow("9073: 1204") << s9073 << 1204 << 0 << 1 << "У вас 0 коров и 1 бык.";
+    QTest::newRow("9073: 8072") << s9073 << 8072 << 2 << 0 << "У вас 2 коровы и 0 быков.";
+    QTest::newRow("9073: 5612") << s9073 << 5612 << 0 << 0 << "У вас 0 коров и 0 быков.";
+    QTest::newRow("9073: 9730") << s9073 << 9730 << 1 << 3 << "У вас 1 коров\u0061 и 3 быка.";
+    QTest::newRow("907: 790") << QList<int>{9, 0, 7} << 790 << 0 << 3 << "У вас 0 коров и 3 быка.";
+    QTest::newRow("907: 123") << QList<int>{9, 0, 7} << 123 << 0 << 0 << "У вас 0 коров и 0 быков.";
+    QTest::newRow("907: 987") << QList<int>{9, 0, 7} << 987 << 2 << 0 << "У вас 2 коровы и 0 быков.";
+    QTest::newRow("58210: 12345") << QList<int>{5, 8, 2, 1, 0} << 12345 << 0 << 3 << "У вас 0 коров и 3 быка.";
+    QTest::newRow("58210: 58201") << QList<int>{5, 8, 2, 1, 0} << 58201 << 3 << 2 << "У вас 3 коровы и 2 быка.";
+    QTest::newRow("58210: 12340") << QList<int>{5, 8, 2, 1, 0} << 12340 << 1 << 2 << "У вас 1 коров\u0061 и 2 быка.";
+}
+
+void EngineTest::scoringAgainstTheSecret()
+{
+    QFETCH(QList<int>, secret);
+    QFETCH(int, guess);
+    QFETCH(int, cows);
+    QFETCH(int, bulls);
+    QFETCH(QString, verdict);
+    const GameVariant& variant = VariantWithDigits(int(secret.size()));
+
+    Rig rig;
+    rig.StartWithSecret(variant, std::vector<int>(secret.begin(), secret.end()));
+    rig.engine.EvaluateGuess(variant, guess);
+    QCOMPARE(rig.engine.State(variant).Cows, cows);
+    QCOMPARE(rig.engine.State(variant).Bulls, bulls);
+    QCOMPARE(QString::fromStdString(rig.board.Text("pri")), verdict);
+    QCOMPARE(QString::fromStdString(rig.board.Text("TextBox1")), QStringLiteral("%1 - %2; %3").arg(guess).arg(cows).arg(bulls));
+}
+
 void EngineTest::rangeAndRepetition_data()
 {
     QTest::addColumn<int>("digits");
@@ -178,6 +224,14 @@ void EngineTest::rangeAndRepetition_data()
     QTest::newRow("5: 98765 accepted") << 5 << 98765 << true << true;
     QTest::newRow("5: 98766 upper bound repeats") << 5 << 98766 << false << true;
     QTest::newRow("5: 98767 above range") << 5 << 98767 << false << false;
+    // A repeated digit anywhere, not only beside its twin.
+    QTest::newRow("3: 121 first and last") << 3 << 121 << false << true;
+    QTest::newRow("4: 1213 first and third") << 4 << 1213 << false << true;
+    QTest::newRow("4: 1231 first and last") << 4 << 1231 << false << true;
+    QTest::newRow("4: 1232 second and last") << 4 << 1232 << false << true;
+    QTest::newRow("5: 12341 first and last") << 5 << 12341 << false << true;
+    QTest::newRow("5: 12324 third apart") << 5 << 12324 << false << true;
+    QTest::newRow("5: 10234 accepted") << 5 << 10234 << true << true;
 }
 
 void EngineTest::rangeAndRepetition()
@@ -199,10 +253,10 @@ void EngineTest::rangeAndRepetition()
     QCOMPARE(state.GuessValid, accepted);
     if (accepted) {
         QCOMPARE(state.Attempt, before.Attempt + 1);
-        QVERIFY(rig.board.Text("pri") != kInvalidInputText);
+        QVERIFY(rig.board.Text("pri") != "Неправильный ввод");
         return;
     }
-    QCOMPARE(rig.board.Text("pri"), std::string(kInvalidInputText));
+    QCOMPARE(rig.board.Text("pri"), "Неправильный ввод");
     QCOMPARE(rig.board.writes.size(), writesBefore + 1); // pri alone
     QCOMPARE(state.Attempt, before.Attempt);
     QCOMPARE(state.Cows, 0);

@@ -3,13 +3,18 @@
 #include <QAccessible>
 #include <QDesktopServices>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QtMath>
 #include <QWindow>
 
 #include "fakes/game_rig.h"
@@ -103,6 +108,16 @@ int InkOf(const QString& text, const QFont& font, qreal ratio)
     return ink;
 }
 
+// The same images at both icon sizes.
+bool SameIcon(const QIcon& shown, const QIcon& expected)
+{
+    for (int side : {16, 32}) {
+        if (shown.pixmap(side).toImage() != expected.pixmap(side).toImage())
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 class LayoutTest : public QObject {
@@ -118,6 +133,8 @@ private slots:
     void tabOrder_data();
     void tabOrder();
     void cursors();
+    void pictures_data();
+    void pictures();
     void everyControlHasAnAccessibleName();
     void placementStaysOnSmallScreens_data();
     void placementStaysOnSmallScreens();
@@ -152,6 +169,12 @@ void LayoutTest::everyControlHasAnAccessibleName()
             QVERIFY2(!control->text(QAccessible::Name).trimmed().isEmpty(), qPrintable(child->objectName()));
         }
     }
+    // The options keep their exclusivity by hand; a screen reader still hears option buttons.
+    for (const char* name : {"OptionButton1", "OptionButton2", "OptionButton3"}) {
+        QAccessibleInterface* option = QAccessible::queryAccessibleInterface(rig.Find(ScreenId::Form3, name));
+        QCOMPARE(option->role(), QAccessible::RadioButton);
+        QCOMPARE(bool(option->state().checked), QByteArray(name) == "OptionButton2");
+    }
     // Where the caption alone says too little, a description says what it is for.
     for (const char* name : {"Button3", "Button4", "TextBox1", "TextBox26", "pri", "inp"}) {
         QWidget* control = rig.Find(ScreenId::UserForm2, name);
@@ -162,21 +185,33 @@ void LayoutTest::everyControlHasAnAccessibleName()
 void LayoutTest::placementStaysOnSmallScreens_data()
 {
     QTest::addColumn<QPoint>("wanted");
+    QTest::addColumn<QRect>("screen");
     QTest::addColumn<QRect>("area");
     QTest::addColumn<QPoint>("placed");
 
-    QTest::newRow("fits") << QPoint(308, 208) << QRect(0, 0, 1024, 768) << QPoint(308, 208);
-    QTest::newRow("too far right and down") << QPoint(308, 208) << QRect(0, 0, 400, 300) << QPoint(213, 85);
-    QTest::newRow("screen smaller than the window") << QPoint(308, 208) << QRect(0, 0, 100, 100) << QPoint(0, 0);
-    QTest::newRow("panel at the top") << QPoint(11, 22) << QRect(0, 30, 1024, 738) << QPoint(11, 30);
+    const QRect desk(0, 0, 1024, 768);
+    QTest::newRow("fits") << QPoint(308, 208) << desk << desk << QPoint(308, 208);
+    QTest::newRow("too far right and down") << QPoint(308, 208) << QRect(0, 0, 400, 300) << QRect(0, 0, 400, 300) << QPoint(213, 85);
+    QTest::newRow("screen smaller than the window") << QPoint(308, 208) << QRect(0, 0, 100, 100) << QRect(0, 0, 100, 100) << QPoint(0, 0);
+    QTest::newRow("panel at the top") << QPoint(11, 22) << desk << QRect(0, 30, 1024, 738) << QPoint(11, 30);
+    // Several monitors: the primary one need not start at the desktop's corner.
+    QTest::newRow("primary screen right of another") << QPoint(308, 208) << QRect(1920, 0, 1280, 1024) << QRect(1920, 0, 1280, 1024)
+                                                     << QPoint(2228, 208);
+    QTest::newRow("primary screen below another") << QPoint(11, 22) << QRect(0, 1080, 1920, 1080) << QRect(0, 1110, 1920, 1050)
+                                                  << QPoint(11, 1110);
+    QTest::newRow("primary screen left of the origin") << QPoint(230, 169) << QRect(-1280, 0, 1280, 1024) << QRect(-1280, 0, 1280, 1024)
+                                                       << QPoint(-1050, 169);
+    QTest::newRow("small primary screen right of another") << QPoint(308, 208) << QRect(1920, 0, 400, 300) << QRect(1920, 0, 400, 300)
+                                                           << QPoint(2133, 85);
 }
 
 void LayoutTest::placementStaysOnSmallScreens()
 {
     QFETCH(QPoint, wanted);
+    QFETCH(QRect, screen);
     QFETCH(QRect, area);
     QFETCH(QPoint, placed);
-    QCOMPARE(PlaceOnScreen(wanted, QSize(187, 215), area), placed);
+    QCOMPARE(PlaceOnScreen(wanted, QSize(187, 215), screen, area), placed);
 }
 
 namespace {
@@ -197,18 +232,19 @@ void LayoutTest::windows_data()
     QTest::addColumn<bool>("fixedSize");
     QTest::addColumn<bool>("closeOnly");
     QTest::addColumn<QColor>("background");
+    QTest::addColumn<QIcon>("icon");
 
     const bool standard = false, closeOnly = true;
     QTest::newRow("main menu") << "UserForm1" << " Зорвинка" << QRect(230, 169, 276, 290) << int(AtCorner) << true << standard
-                               << QColor(0x80, 0xFF, 0x80);
+                               << QColor(0x80, 0xFF, 0x80) << ProgramIcon();
     QTest::newRow("board") << "UserForm2" << "Зорвинка" << QRect(11, 22, 431, 492) << int(AtCorner) << true << standard
-                           << QColor(0xFF, 0xFF, 0x80);
+                           << QColor(0xFF, 0xFF, 0x80) << SunIcon();
     QTest::newRow("about") << "UserForm3" << " Авторы" << QRect(308, 208, 187, 215) << int(AtCorner) << true << closeOnly
-                           << QColor(0xFF, 0x80, 0x80);
+                           << QColor(0xFF, 0x80, 0x80) << SunIcon();
     // No owner to centre on: centred on the screen.
     QTest::newRow("options") << "Form3" << "Опции" << QRect(0, 0, 195, 215) << int(Centred) << true << closeOnly
-                             << QColor(0, 0xC0, 0xC0);
-    QTest::newRow("e-mail") << "Form4" << "" << QRect(0, 0, 104, 1) << int(ByWindowSystem) << false << standard << QColor();
+                             << QColor(0, 0xC0, 0xC0) << SunIcon();
+    QTest::newRow("e-mail") << "Form4" << "" << QRect(0, 0, 104, 1) << int(ByWindowSystem) << false << standard << QColor() << GlobeIcon();
 }
 
 void LayoutTest::windows()
@@ -220,6 +256,7 @@ void LayoutTest::windows()
     QFETCH(bool, fixedSize);
     QFETCH(bool, closeOnly);
     QFETCH(QColor, background);
+    QFETCH(QIcon, icon);
 
     GameRig rig;
     rig.game.screens.Show(GameRig::IdNamed(screen));
@@ -242,15 +279,18 @@ void LayoutTest::windows()
     } else {
         QVERIFY(window->minimumSize() != window->maximumSize());
     }
-    // At its corner where the screen has room for it (a 2x test screen has not).
-    const QRect area = window->screen()->availableGeometry();
-    if (placement == AtCorner && area.contains(client))
-        QCOMPARE(window->geometry().topLeft(), client.topLeft());
+    // Fixed corners count from the primary screen's top-left corner, where the
+    // screen has room for the window (a 2x test screen has not).
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    const QRect area = primary->availableGeometry();
+    const QRect wanted = client.translated(primary->geometry().topLeft());
+    if (placement == AtCorner && area.contains(wanted))
+        QCOMPARE(window->geometry().topLeft(), wanted.topLeft());
     else if (placement == Centred)
-        QCOMPARE(window->geometry().center(), window->screen()->availableGeometry().center());
+        QCOMPARE(window->geometry().center(), area.center());
     if (background.isValid())
         QCOMPARE(window->palette().color(QPalette::Window), background);
-    QVERIFY(!window->windowIcon().isNull());
+    QVERIFY(SameIcon(window->windowIcon(), icon));
 }
 
 void LayoutTest::controls_data()
@@ -440,7 +480,7 @@ void LayoutTest::tabOrder_data()
 
     QTest::newRow("main menu") << "UserForm1" << QStringList{"CommandButton1", "CommandButton2", "CommandButton3", "Button4", "CommandButton4"};
     QTest::newRow("board") << "UserForm2" << QStringList{"Button3", "inp", "CommandButton1", "Button2"};
-    QTest::newRow("options") << "Form3" << QStringList{"OptionButton2", "Button1"};
+    QTest::newRow("options") << "Form3" << QStringList{"OptionButton1", "OptionButton2", "OptionButton3", "Button1"};
     QTest::newRow("about") << "UserForm3" << QStringList{"CommandButton1"};
 }
 
@@ -487,6 +527,45 @@ void LayoutTest::cursors()
             }
         }
     }
+}
+
+void LayoutTest::pictures_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QSize>("pictureSize");
+
+    QTest::newRow("main menu") << "UserForm1" << "Image1" << ":/assets/menu-picture.svg" << QSize(120, 200);
+    QTest::newRow("board") << "UserForm2" << "Image1" << ":/assets/board-picture.svg" << QSize(415, 303);
+}
+
+void LayoutTest::pictures()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, control);
+    QFETCH(QString, picture);
+    QFETCH(QSize, pictureSize);
+
+    // Drawn at its own size, centred and cut to the box: inside the border,
+    // the box shows the middle of the picture, pixel for pixel.
+    GameRig rig;
+    QWidget* box = rig.WindowNamed(screen)->findChild<QWidget*>(control);
+    QVERIFY(box);
+    const QImage shown = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal ratio = shown.devicePixelRatio();
+    QImage expected(shown.size(), QImage::Format_RGB32);
+    expected.setDevicePixelRatio(ratio);
+    expected.fill(box->palette().color(QPalette::Window));
+    {
+        QPainter painter(&expected);
+        painter.drawPixmap(QPoint((box->width() - pictureSize.width()) / 2, (box->height() - pictureSize.height()) / 2),
+                           RenderSvg(picture, pictureSize, ratio));
+    }
+    // Inside the 1 px border, in the grab's own pixels.
+    const int border = qCeil(ratio);
+    const QRect inside = QRect(QPoint(), shown.size()).adjusted(border, border, -border, -border);
+    QCOMPARE(shown.copy(inside), expected.copy(inside));
 }
 
 QTEST_MAIN(LayoutTest)

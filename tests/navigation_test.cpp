@@ -6,11 +6,51 @@
 #include "fakes/game_rig.h"
 #include "fakes/url_catcher.h"
 #include "shell/settings.h"
+#include "shell/site_windows.h"
 
 using namespace zelmo;
 using fakes::GameRig;
 
 using fakes::UrlCatcher;
+
+namespace {
+
+// Writes down, in order, each screen that is shown or hidden, each NewGame and the end.
+class StepLog : public QObject {
+public:
+    explicit StepLog(GameRig& rig)
+    {
+        rig.clock.onRead = [this] { steps << QStringLiteral("NewGame"); };
+        rig.hosts.onOpen = [this](ScreenId id) { steps << QStringLiteral("Show ") + ScreenName(id); };
+        rig.game.screens.SetQuitHandler([this, &rig] {
+            steps << QStringLiteral("EndProgram");
+            rig.ended = true;
+        });
+        qApp->installEventFilter(this);
+    }
+    QStringList steps;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) && watched->isWidgetType()
+            && static_cast<QWidget*>(watched)->isWindow() && IsScreenName(watched->objectName()))
+            steps << (event->type() == QEvent::Show ? QStringLiteral("Show ") : QStringLiteral("Hide ")) + watched->objectName();
+        return false;
+    }
+
+private:
+    static bool IsScreenName(const QString& name)
+    {
+        for (ScreenId id : kAllScreens) {
+            if (name == ScreenName(id))
+                return true;
+        }
+        return false;
+    }
+};
+
+} // namespace
 
 class NavigationTest : public QObject {
     Q_OBJECT
@@ -47,36 +87,48 @@ void NavigationTest::cleanup()
 void NavigationTest::steps_data()
 {
     // Each step is "Screen.Control" for a click, or "Screen.close" for a close
-    // request from the window's title bar.
+    // request from the window's title bar (for a site window: the user closes it).
+    // The last column is what the last step did, in order.
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QStringList>("visible");
     QTest::addColumn<bool>("ended");
+    QTest::addColumn<QStringList>("order");
 
-    auto row = [](const char* name, QStringList steps, QStringList visible, bool ended = false) {
-        QTest::newRow(name) << steps << visible << ended;
+    auto row = [](const char* name, QStringList steps, QStringList visible, QStringList order, bool ended = false) {
+        QTest::newRow(name) << steps << visible << ended << order;
     };
-    row("start-up", {}, {"UserForm1"});
-    row("new game", {"UserForm1.CommandButton1"}, {"UserForm2"});
-    row("options", {"UserForm1.Button4"}, {"Form3"});
-    row("options and back", {"UserForm1.Button4", "Form3.Button1"}, {"UserForm1"});
-    row("authors", {"UserForm1.CommandButton4"}, {"UserForm3"});
-    row("authors and back", {"UserForm1.CommandButton4", "UserForm3.CommandButton1"}, {"UserForm1"});
-    row("board exit", {"UserForm1.CommandButton1", "UserForm2.CommandButton1"}, {"UserForm1"});
-    row("give up", {"UserForm1.CommandButton1", "UserForm2.Button2"}, {"UserForm1"});
-    row("menu site link", {"UserForm1.Label6"}, {"UserForm1", "Form2"});
-    row("menu site link, then a game", {"UserForm1.Label6", "UserForm1.CommandButton1"}, {"UserForm2", "Form2"});
-    row("about first site", {"UserForm1.CommandButton4", "UserForm3.Label7"}, {"UserForm3", "Form1"});
-    row("about second site", {"UserForm1.CommandButton4", "UserForm3.Label9"}, {"UserForm3", "Form2"});
+    const QString backToMenu1 = QStringLiteral("Show UserForm1");
+    row("start-up", {}, {"UserForm1"}, {});
+    row("new game", {"UserForm1.CommandButton1"}, {"UserForm2"}, {"Hide UserForm1", "NewGame", "Show UserForm2"});
+    row("options", {"UserForm1.Button4"}, {"Form3"}, {"Hide UserForm1", "Show Form3"});
+    row("options and back", {"UserForm1.Button4", "Form3.Button1"}, {"UserForm1"}, {"Hide Form3", backToMenu1});
+    row("authors", {"UserForm1.CommandButton4"}, {"UserForm3"}, {"Hide UserForm1", "Show UserForm3"});
+    row("authors and back", {"UserForm1.CommandButton4", "UserForm3.CommandButton1"}, {"UserForm1"}, {"Hide UserForm3", backToMenu1});
+    row("board exit", {"UserForm1.CommandButton1", "UserForm2.CommandButton1"}, {"UserForm1"}, {"Hide UserForm2", backToMenu1});
+    row("give up", {"UserForm1.CommandButton1", "UserForm2.Button2"}, {"UserForm1"}, {"Hide UserForm2", backToMenu1});
+    row("second game", {"UserForm1.CommandButton1", "UserForm2.CommandButton1", "UserForm1.CommandButton1"}, {"UserForm2"},
+        {"Hide UserForm1", "NewGame", "Show UserForm2"});
+    row("menu site link", {"UserForm1.Label6"}, {"UserForm1", "Form2"}, {"Show Form2"});
+    row("menu site link, then a game", {"UserForm1.Label6", "UserForm1.CommandButton1"}, {"UserForm2", "Form2"},
+        {"Hide UserForm1", "NewGame", "Show UserForm2"});
+    row("about first site", {"UserForm1.CommandButton4", "UserForm3.Label7"}, {"UserForm3", "Form1"}, {"Show Form1"});
+    row("about second site", {"UserForm1.CommandButton4", "UserForm3.Label9"}, {"UserForm3", "Form2"}, {"Show Form2"});
     row("both sites, then Ok", {"UserForm1.CommandButton4", "UserForm3.Label7", "UserForm3.Label9", "UserForm3.CommandButton1"},
-        {"UserForm1", "Form1", "Form2"});
-    row("about e-mail", {"UserForm1.CommandButton4", "UserForm3.Label6"}, {"Form4"});
-    row("e-mail window closed", {"UserForm1.CommandButton4", "UserForm3.Label6", "Form4.close"}, {"UserForm1"});
-    row("exit", {"UserForm1.CommandButton3"}, {}, true);
-    row("exit with a site open", {"UserForm1.Label6", "UserForm1.CommandButton3"}, {}, true);
-    row("menu close request", {"UserForm1.close"}, {}, true);
-    row("board close request", {"UserForm1.CommandButton1", "UserForm2.close"}, {"UserForm1"});
-    row("options close request", {"UserForm1.Button4", "Form3.close"}, {"UserForm1"});
-    row("about close request", {"UserForm1.CommandButton4", "UserForm3.close"}, {"UserForm1"});
+        {"UserForm1", "Form1", "Form2"}, {"Hide UserForm3", backToMenu1});
+    row("about e-mail", {"UserForm1.CommandButton4", "UserForm3.Label6"}, {"Form4"}, {"Hide UserForm3", "Show Form4"});
+    row("e-mail window closed", {"UserForm1.CommandButton4", "UserForm3.Label6", "Form4.close"}, {"UserForm1"},
+        {backToMenu1, "Hide Form4"});
+    row("site closed while the e-mail window is open", {"UserForm1.CommandButton4", "UserForm3.Label7", "UserForm3.Label6", "Form1.close"},
+        {"Form4"}, {});
+    row("e-mail window closed beside a site", {"UserForm1.CommandButton4", "UserForm3.Label9", "UserForm3.Label6", "Form4.close"},
+        {"UserForm1", "Form2"}, {backToMenu1, "Hide Form4"});
+    row("site closed beside the menu", {"UserForm1.Label6", "Form2.close"}, {"UserForm1"}, {});
+    row("exit", {"UserForm1.CommandButton3"}, {}, {"Hide UserForm1", "EndProgram"}, true);
+    row("exit with a site open", {"UserForm1.Label6", "UserForm1.CommandButton3"}, {}, {"Hide UserForm1", "EndProgram"}, true);
+    row("menu close request", {"UserForm1.close"}, {}, {"Hide UserForm1", "EndProgram"}, true);
+    row("board close request", {"UserForm1.CommandButton1", "UserForm2.close"}, {"UserForm1"}, {"Hide UserForm2", backToMenu1});
+    row("options close request", {"UserForm1.Button4", "Form3.close"}, {"UserForm1"}, {"Hide Form3", backToMenu1});
+    row("about close request", {"UserForm1.CommandButton4", "UserForm3.close"}, {"UserForm1"}, {"Hide UserForm3", backToMenu1});
 }
 
 void NavigationTest::steps()
@@ -84,19 +136,29 @@ void NavigationTest::steps()
     QFETCH(QStringList, steps);
     QFETCH(QStringList, visible);
     QFETCH(bool, ended);
+    QFETCH(QStringList, order);
 
     GameRig rig;
+    StepLog log(rig);
     for (const QString& step : steps) {
+        log.steps.clear();
         const QStringList parts = step.split(QLatin1Char('.'));
         const ScreenId id = GameRig::IdNamed(parts[0]);
-        if (parts[1] == QLatin1String("close"))
+        if (parts[1] == QLatin1String("close") && (id == ScreenId::Form1 || id == ScreenId::Form2)) {
+            for (fakes::FakeBrowserHost* host : rig.hosts.made) {
+                if (host && host->IsOpen() && host->url == SiteWindow(id).url)
+                    host->CloseByUser();
+            }
+        } else if (parts[1] == QLatin1String("close")) {
             rig.Window(id)->close();
-        else
+        } else {
             rig.Click(id, parts[1].toLatin1().constData());
+        }
+        QCoreApplication::processEvents();
     }
-    QCoreApplication::processEvents();
     QCOMPARE(rig.VisibleScreens(), visible);
     QCOMPARE(rig.ended, ended);
+    QCOMPARE(log.steps, order);
 }
 
 void NavigationTest::newGameBeforeOptionsPlaysFourDigits()
@@ -121,10 +183,14 @@ void NavigationTest::rulesBoxOverTheMenu()
     QCOMPARE(rig.messages.shown[0].title, "Правила");
     QVERIFY(rig.messages.shown[0].icon == MessageIcon::Information);
     const QString rules = QString::fromStdString(rig.messages.shown[0].text);
+    QCOMPARE(rules,
+             QStringLiteral("Компьютер загадывает четырёхзначное число, которое вам нужно отгадать, для этого вы вводите своё "
+                            "четырёхзначное число, где нет одинаковых цифр. Если одна цифра вашего числа совпала с одной цифрой "
+                            "числа компьютера и, при этом она стоит на своём месте, то это корова, если не на своём, то это бык. "
+                            "После каждой попытки компьютер показывает сколько у вас коров и быков. Постарайтесь угадать число "
+                            "за наименьшее количество попыток. По желанию можно играть с трёх или пятизначными числами. Это "
+                            "можно сделать в меню-опции."));
     QCOMPARE(rules.size(), 516);
-    QVERIFY(rules.startsWith(QStringLiteral("Компьютер загадывает")));
-    QVERIFY(rules.endsWith(QStringLiteral("в меню-опции.")));
-    QVERIFY(!rules.contains(QLatin1Char('\n')));
     QVERIFY(menuShownBehind);
     QCOMPARE(rig.VisibleScreens(), QStringList{"UserForm1"});
 }
@@ -187,6 +253,7 @@ void NavigationTest::mailLinkHandsOverMailUrlOnce()
     QVERIFY(catcher.urls[0].toString() != QString::fromUtf8(settings::MailText));
     QCOMPARE(mail->size(), QSize(104, 1));
     QCOMPARE(mail->windowTitle(), QString());
+    QCOMPARE(mail->windowIcon().pixmap(32).toImage(), GlobeIcon().pixmap(32).toImage());
     rig.game.screens.Show(ScreenId::Form4);
     QCOMPARE(catcher.urls.size(), 1);
 }

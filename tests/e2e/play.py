@@ -5,9 +5,11 @@ import os
 import re
 import subprocess
 import sys
+import tempfile
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 GAME = sys.argv[1]
 TIMEOUT = 20.0
@@ -22,9 +24,17 @@ def step(message):
     print("e2e: " + message, flush=True)
 
 
+def pump():
+    """Deliver the accessibility events that have arrived."""
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
+
+
 def wait_for(what, find, timeout=TIMEOUT):
     end = time.time() + timeout
     while time.time() < end:
+        pump()
         found = find()
         if found:
             return found
@@ -33,11 +43,15 @@ def wait_for(what, find, timeout=TIMEOUT):
 
 
 def application():
+    """The game's own node: the browser helper is called Zelmo too."""
     desktop = pyatspi.Registry.getDesktop(0)
     for i in range(desktop.childCount):
         app = desktop.getChildAtIndex(i)
-        if app is not None and app.name.lower() == "zelmo":
-            return app
+        try:
+            if app is not None and app.name.lower() == "zelmo" and app.get_process_id() == game.pid:
+                return app
+        except Exception:
+            continue
     return None
 
 
@@ -70,6 +84,10 @@ def window(name):
                     or find(application(), pyatspi.ROLE_ALERT, name))
 
 
+def control(root, role, name):
+    return wait_for(repr(name), lambda: find(root, role, name))
+
+
 def text_of(node):
     t = node.queryText()
     return t.getText(0, t.characterCount)
@@ -84,52 +102,122 @@ def click(node):
     xdotool("mousemove", str(box.x + box.width // 2), str(box.y + box.height // 2), "click", "1")
 
 
-def type_guess(entry, text):
+def type_guess(entry, text, commit=True):
     click(entry)
     time.sleep(0.2)
     xdotool("key", "ctrl+a")
     xdotool("type", "--delay", "30", text)
-    xdotool("key", "Return")
+    if commit:
+        xdotool("key", "Return")
+
+
+def x_window(name):
+    """The X window with exactly this title."""
+    def search():
+        found = subprocess.run(["xdotool", "search", "--name", "^%s$" % re.escape(name)], capture_output=True, text=True)
+        return found.stdout.split()[0] if found.returncode == 0 and found.stdout.split() else None
+    return wait_for("X window " + repr(name), search)
+
+
+# What a screen reader hears after a commit: the focus stays in the entry, and
+# Orca speaks a notification as it appears, so each verdict must come as one.
+spoken = []
+
+
+def on_showing(event):
+    try:
+        if event.detail1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+            spoken.append(event.source.name)
+    except Exception:
+        pass
+
+
+pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
+
+
+def commit_and_hear(entry, verdict, what, act):
+    """Do what commits the entry, then wait until the verdict shown is also spoken, the focus still in the entry."""
+    heard = len(spoken)
+    act()
+    wait_for(what + " spoken", lambda: text_of(verdict) in spoken[heard:] and text_of(verdict) != "")
+    if not entry.getState().contains(pyatspi.STATE_FOCUSED):
+        fail("the focus left the entry after " + what)
 
 
 env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
-game = subprocess.Popen([GAME], env=env)
+env.pop("ZELMO_BROWSER_OUTPUT", None)
+# A desktop session has its own runtime directory; without one Qt says so.
+runtime = tempfile.TemporaryDirectory()
+os.chmod(runtime.name, 0o700)
+env["XDG_RUNTIME_DIR"] = runtime.name
+terminal = tempfile.TemporaryFile()
+game = subprocess.Popen([GAME], env=env, stdout=terminal, stderr=terminal)
 try:
     menu = window(" Зорвинка")
     step("the main menu is shown")
 
-    click(find(menu, pyatspi.ROLE_PUSH_BUTTON, "Опции"))
+    click(control(menu, pyatspi.ROLE_PUSH_BUTTON, "Опции"))
     options = window("Опции")
-    click(find(options, pyatspi.ROLE_RADIO_BUTTON, "Четырёхзначными"))
-    click(find(options, pyatspi.ROLE_PUSH_BUTTON, "К главному меню"))
+    click(control(options, pyatspi.ROLE_RADIO_BUTTON, "Четырёхзначными"))
+    click(control(options, pyatspi.ROLE_PUSH_BUTTON, "К главному меню"))
     menu = window(" Зорвинка")
-    click(find(menu, pyatspi.ROLE_PUSH_BUTTON, "Новая игра"))
+    click(control(menu, pyatspi.ROLE_PUSH_BUTTON, "Новая игра"))
     board = window("Зорвинка")
     step("a four-digit game is on the board")
 
     entry = wait_for("the entry", lambda: find(board, pyatspi.ROLE_TEXT, "Ввод числа"))
     verdict = find(board, pyatspi.ROLE_TEXT, "Информация")
-    type_guess(entry, "12ab")
-    wait_for("the invalid entry's answer", lambda: text_of(verdict) == "Неправильный ввод")
-    step("an invalid entry is answered with " + repr(text_of(verdict)))
+    for attempt in ("first", "second"):
+        commit_and_hear(entry, verdict, "the %s invalid entry" % attempt, lambda: type_guess(entry, "12ab"))
+        if text_of(verdict) != "Неправильный ввод":
+            fail("an invalid entry is answered with " + repr(text_of(verdict)))
+    step("an invalid entry, twice, is answered and spoken with " + repr(text_of(verdict)))
 
-    guesses = ["1234", "5678", "9012", "3456"]
-    for n, guess in enumerate(guesses, start=1):
-        type_guess(entry, guess)
+    def played(n, guess):
         row = find(board, pyatspi.ROLE_TEXT, "Попытка %d" % n)
         wait_for("row %d" % n, lambda: text_of(row).startswith(guess + " - "))
         shown = text_of(verdict)
         if not (re.fullmatch(r"У вас \d \S+ и \d \S+\s?", shown) or shown.startswith("ВЫ УГАДАЛИ")):
             fail("unexpected verdict " + repr(shown))
-        step("guess %s: row %r, verdict %r" % (guess, text_of(row), shown))
+        return "row %r, verdict %r" % (text_of(row), shown)
 
-    click(find(board, pyatspi.ROLE_PUSH_BUTTON, "Вниз"))
+    guesses = ["1234", "5678", "9012", "3456"]
+    for n, guess in enumerate(guesses, start=1):
+        commit_and_hear(entry, verdict, "guess " + guess, lambda: type_guess(entry, guess))
+        step("guess %s: %s, spoken" % (guess, played(n, guess)))
+
+    # A typed guess survives the entry's edit menu and a trip to another window.
+    n = len(guesses)
+    type_guess(entry, "7890", commit=False)
+    click(entry)
+    xdotool("click", "3")
+    time.sleep(0.5)
+    xdotool("key", "Escape")
+    time.sleep(0.3)
+    commit_and_hear(entry, verdict, "the guess after the edit menu", lambda: xdotool("key", "Return"))
+    step("guess 7890 after the edit menu: " + played(n + 1, "7890"))
+
+    type_guess(entry, "2468", commit=False)
+    other = subprocess.Popen(["xmessage", "-geometry", "+600+600", "elsewhere"], stderr=subprocess.DEVNULL)
+    try:
+        xdotool("windowfocus", "--sync", x_window("xmessage"))
+        time.sleep(0.3)
+        if find(board, pyatspi.ROLE_TEXT, "Попытка %d" % (n + 2)) and text_of(find(board, pyatspi.ROLE_TEXT, "Попытка %d" % (n + 2))):
+            fail("leaving the board's window committed the entry")
+        xdotool("windowfocus", "--sync", x_window("Зорвинка"))
+        time.sleep(0.3)
+    finally:
+        other.kill()
+    commit_and_hear(entry, verdict, "the guess after another window", lambda: xdotool("key", "Return"))
+    step("guess 2468 after another window: " + played(n + 2, "2468"))
+
+    click(control(board, pyatspi.ROLE_PUSH_BUTTON, "Вниз"))
     wait_for("page 2", lambda: find(board, name="14") is not None and find(board, pyatspi.ROLE_TEXT, "Попытка 14"))
     if find(board, pyatspi.ROLE_TEXT, "Попытка 1"):
         fail("page 1 is still shown after turning the page")
     step("the history shows page 2")
 
-    click(find(board, pyatspi.ROLE_PUSH_BUTTON, "Сдаюсь!"))
+    click(control(board, pyatspi.ROLE_PUSH_BUTTON, "Сдаюсь!"))
     reveal = window("Ха-ха-ха")
     wait_for("the reveal text", lambda: find(reveal, pyatspi.ROLE_LABEL))
     labels = []
@@ -143,17 +231,29 @@ try:
     if not texts or not re.fullmatch(r"Я задумал число [1-9]\d{3}", texts[0]):
         fail("the reveal box says %r" % labels)
     step("the reveal box says " + repr(texts[0]))
-    click(find(reveal, pyatspi.ROLE_PUSH_BUTTON, "OK"))
+    click(control(reveal, pyatspi.ROLE_PUSH_BUTTON, "OK"))
 
     menu = window(" Зорвинка")
     if find(application(), pyatspi.ROLE_FRAME, "Зорвинка"):
         fail("the board is still shown after the reveal")
-    click(find(menu, pyatspi.ROLE_PUSH_BUTTON, "Выход"))
+
+    # The site link starts the browser helper; its web engine must not talk in our terminal.
+    click(control(menu, pyatspi.ROLE_LABEL, os.environ["ZELMO_SITE2_LINK_TEXT"]))
+    x_window(os.environ["ZELMO_SITE2_TITLE"])
+    time.sleep(3)
+    step("the site link opened the site window")
+
+    click(control(menu, pyatspi.ROLE_PUSH_BUTTON, "Выход"))
     try:
         game.wait(timeout=TIMEOUT)
     except subprocess.TimeoutExpired:
         fail("the game did not end after Выход")
     step("Выход ended the game with status %d" % game.returncode)
+    terminal.seek(0)
+    said = terminal.read().decode(errors="replace")
+    if said.strip():
+        fail("the game wrote to its terminal:\n" + said)
+    step("the terminal stayed quiet")
     print("e2e: 1 passed, 0 failed", flush=True)
 finally:
     if game.poll() is None:

@@ -76,8 +76,14 @@ public:
 
 class FixedClock final : public Clock {
 public:
-    double SecondsSinceMidnight() override { return now; }
+    double SecondsSinceMidnight() override
+    {
+        if (onRead)
+            onRead();
+        return now;
+    }
     double now = 45296.25;
+    std::function<void()> onRead; // NewGame reads the clock once, to seed
 };
 
 } // namespace zelmo::fakes

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include <QPointer>
@@ -16,6 +17,8 @@ class FakeBrowserHost final : public BrowserHost {
 public:
     void Open(const SiteWindowSpec& site) override
     {
+        if (onOpen)
+            onOpen(site.id);
         ++opens;
         url = site.url;
         open = true;
@@ -27,6 +30,7 @@ public:
         open = false;
         emit closed();
     }
+    std::function<void(ScreenId)> onOpen;
     int opens = 0;
     QString url;
     bool open = false;
@@ -35,10 +39,12 @@ public:
 // Hands out fake hosts and keeps an eye on each, even after the game let it go.
 struct FakeBrowserHosts {
     std::vector<QPointer<FakeBrowserHost>> made;
+    std::function<void(ScreenId)> onOpen; // given to every host made from now on
     auto Factory()
     {
         return [this] {
             auto host = std::make_unique<FakeBrowserHost>();
+            host->onOpen = onOpen;
             made.push_back(host.get());
             return std::unique_ptr<BrowserHost>(std::move(host));
         };

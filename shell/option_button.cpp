@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/option_button.h"
+
+#include <QAccessibleWidget>
+
+namespace zelmo {
+namespace {
+
+// Qt describes a radio button outside an exclusive group as a check box; to a
+// screen reader this one is an option button, selected or not.
+class OptionAccessible final : public QAccessibleWidget {
+public:
+    explicit OptionAccessible(OptionButton* option) : QAccessibleWidget(option, QAccessible::RadioButton) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        const QString own = QAccessibleWidget::text(t);
+        return t == QAccessible::Name && own.isEmpty() ? Option()->text() : own;
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = Option()->isChecked();
+        return state;
+    }
+    QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
+    void doAction(const QString& name) override
+    {
+        if (name == pressAction())
+            Option()->click();
+        else
+            QAccessibleWidget::doAction(name);
+    }
+
+private:
+    OptionButton* Option() const { return static_cast<OptionButton*>(widget()); }
+};
+
+QAccessibleInterface* OptionAccessibleFactory(const QString& className, QObject* object)
+{
+    return className == QLatin1String("zelmo::OptionButton") ? new OptionAccessible(static_cast<OptionButton*>(object)) : nullptr;
+}
+
+} // namespace
+
+OptionButton::OptionButton(const QString& text, QWidget* parent) : QRadioButton(text, parent)
+{
+    static const bool installed = (QAccessible::installFactory(OptionAccessibleFactory), true);
+    Q_UNUSED(installed);
+    setAutoExclusive(false);
+}
+
+void OptionButton::nextCheckState()
+{
+    setChecked(true);
+}
+
+} // namespace zelmo

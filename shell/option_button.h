@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QRadioButton>
+
+namespace zelmo {
+
+// An option button whose screen keeps the choice exclusive by itself. Qt's own
+// exclusive group would keep only the selected option in the tab chain; these
+// are each a tab stop. A click or Space selects it and never clears it.
+class OptionButton final : public QRadioButton {
+    Q_OBJECT
+public:
+    OptionButton(const QString& text, QWidget* parent);
+
+protected:
+    void nextCheckState() override;
+};
+
+} // namespace zelmo

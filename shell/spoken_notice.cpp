@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/spoken_notice.h"
+
+#include <QAccessibleWidget>
+
+namespace zelmo {
+namespace {
+
+QAccessibleInterface* NoticeAccessible(const QString& className, QObject* object)
+{
+    return className == QLatin1String("zelmo::SpokenNotice")
+        ? new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification)
+        : nullptr;
+}
+
+} // namespace
+
+SpokenNotice::SpokenNotice(QWidget* parent) : QWidget(parent)
+{
+    static const bool installed = (QAccessible::installFactory(NoticeAccessible), true);
+    Q_UNUSED(installed);
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(0, 0, 0, 0);
+    hide();
+}
+
+void SpokenNotice::Say(const QString& text)
+{
+    // A screen reader hears a notice when it appears; hiding it first makes the
+    // same text twice two notices.
+    hide();
+    setAccessibleName(text);
+    show();
+}
+
+} // namespace zelmo

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QWidget>
+
+namespace zelmo {
+
+// Says a text to a screen reader without taking the keyboard focus: an empty
+// spot on the screen that screen readers know as a notification, shown anew
+// with each text. Orca speaks a notification as it appears, wherever the focus is.
+class SpokenNotice final : public QWidget {
+    Q_OBJECT
+public:
+    explicit SpokenNotice(QWidget* parent);
+
+    void Say(const QString& text);
+};
+
+} // namespace zelmo
