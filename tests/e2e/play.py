@@ -239,9 +239,16 @@ try:
 
     # The site link starts the browser helper; its web engine must not talk in our terminal.
     click(control(menu, pyatspi.ROLE_LABEL, os.environ["ZELMO_SITE2_LINK_TEXT"]))
-    x_window(os.environ["ZELMO_SITE2_TITLE"])
-    time.sleep(3)
-    step("the site link opened the site window")
+    if os.environ["ZELMO_SITE_WINDOWS"] == "ON":
+        x_window(os.environ["ZELMO_SITE2_TITLE"])
+        time.sleep(3)
+        step("the site link opened the site window")
+    else:
+        def handed_over():
+            with open(os.environ["ZELMO_OPENED_URLS"], encoding="utf-8") as f:
+                return os.environ["ZELMO_SITE2_URL"] in f.read().split()
+        wait_for("the site's address at the desktop's browser", handed_over)
+        step("the site link handed the site to the desktop's browser")
 
     click(control(menu, pyatspi.ROLE_PUSH_BUTTON, "Выход"))
     try:
