@@ -44,7 +44,7 @@ GameBoard::GameBoard(ScreenManager& screens, Engine& engine)
     rew->setFont(FormFont(QStringLiteral("Times New Roman"), 9.75));
     SetColours(rew, QColor(0x80, 0, 0), kYellow);
 
-    Image1 = new PictureBox(this, "Image1", {192, 264, 224, 200}, QStringLiteral(":/assets/board-picture.svg"), {415, 303},
+    Image1 = new PictureBox(this, "Image1", {192, 264, 224, 200}, QStringLiteral("board-picture"), {415, 303},
                             system.color(QPalette::Shadow));
     Image1->setAccessibleName(QStringLiteral("Цветы в траве"));
     inp = MakeTextBox(this, {"inp", {256, 80, 96, 41}, QString(), FormFont(QStringLiteral("Tahoma"), 20.25),

@@ -12,6 +12,8 @@
 #include <QTranslator>
 #include <QWidget>
 
+#include "shell/pictures.h"
+
 namespace zelmo {
 namespace {
 
@@ -31,18 +33,18 @@ QIcon IconFrom(std::initializer_list<std::pair<QString, int>> images)
 {
     QIcon icon;
     const qreal ratio = ScreenRatio();
-    for (const auto& [resource, size] : images) {
-        icon.addPixmap(RenderSvg(resource, {size, size}, 1.0));
+    for (const auto& [picture, size] : images) {
+        icon.addPixmap(PicturePixmap(picture, {size, size}, 1.0));
         if (ratio > 1.0)
-            icon.addPixmap(RenderSvg(resource, {size, size}, ratio));
+            icon.addPixmap(PicturePixmap(picture, {size, size}, ratio));
     }
     return icon;
 }
 
-QCursor CursorFrom(const QString& resource, int hotX, int hotY)
+QCursor CursorFrom(const QString& picture, int hotX, int hotY)
 {
     // The hotspot is in logical pixels, whatever the pixmap's ratio.
-    return QCursor(RenderSvg(resource, {32, 32}, ScreenRatio()), hotX, hotY);
+    return QCursor(PicturePixmap(picture, {32, 32}, ScreenRatio()), hotX, hotY);
 }
 
 } // namespace
@@ -142,37 +144,37 @@ QPixmap RenderSvg(const QString& resource, QSize logicalSize, qreal devicePixelR
 
 QIcon ProgramIcon()
 {
-    static const QIcon icon = IconFrom({{QStringLiteral(":/assets/program-icon.svg"), 32}});
+    static const QIcon icon = IconFrom({{QStringLiteral("program-icon"), 32}});
     return icon;
 }
 
 QIcon SunIcon()
 {
-    static const QIcon icon = IconFrom({{QStringLiteral(":/assets/sun-icon.svg"), 32}, {QStringLiteral(":/assets/sun-icon-16.svg"), 16}});
+    static const QIcon icon = IconFrom({{QStringLiteral("sun-icon"), 32}, {QStringLiteral("sun-icon-16"), 16}});
     return icon;
 }
 
 QIcon GlobeIcon()
 {
-    static const QIcon icon = IconFrom({{QStringLiteral(":/assets/globe-icon.svg"), 32}, {QStringLiteral(":/assets/globe-icon-16.svg"), 16}});
+    static const QIcon icon = IconFrom({{QStringLiteral("globe-icon"), 32}, {QStringLiteral("globe-icon-16"), 16}});
     return icon;
 }
 
 QCursor ScreenCursor()
 {
-    static const QCursor cursor = CursorFrom(QStringLiteral(":/assets/screen-cursor.svg"), 0, 0);
+    static const QCursor cursor = CursorFrom(QStringLiteral("screen-cursor"), 0, 0);
     return cursor;
 }
 
 QCursor LinkCursor()
 {
-    static const QCursor cursor = CursorFrom(QStringLiteral(":/assets/link-cursor.svg"), 12, 1);
+    static const QCursor cursor = CursorFrom(QStringLiteral("link-cursor"), 12, 1);
     return cursor;
 }
 
 QCursor GlobeCursor()
 {
-    static const QCursor cursor = CursorFrom(QStringLiteral(":/assets/globe-icon.svg"), 16, 16);
+    static const QCursor cursor = CursorFrom(QStringLiteral("globe-icon"), 16, 16);
     return cursor;
 }
 
