@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game board's cost, in the game exactly as main() starts it: its first
 // show against a later one, and the resident memory that it adds to the menu's.
-// Prints one line: "first MS later MS menu_rss KB board_rss KB".
+// Prints one line of names and values: milliseconds and kilobytes.
 // bench/run-board runs it in fresh processes, at 1x and 2x.
 #include <QAbstractButton>
 #include <QApplication>
@@ -83,6 +83,12 @@ double ShowBoard(zelmo::Composition& game)
     return ms;
 }
 
+// Apart, so that callgrind's --toggle-collect=*FirstShow* can count it alone.
+[[gnu::noinline]] double FirstShow(zelmo::Composition& game)
+{
+    return ShowBoard(game);
+}
+
 void BackToMenu(zelmo::Composition& game)
 {
     FrameWaiter waiter;
@@ -93,11 +99,33 @@ void BackToMenu(zelmo::Composition& game)
     Window(game, ScreenId::UserForm1)->removeEventFilter(&waiter);
 }
 
+// The baseline: a bare window of the board's size and place, whose first show
+// pays for a new native window and its backing store, as the board's does.
+double ShowBare(QWidget& window)
+{
+    FrameWaiter waiter;
+    window.installEventFilter(&waiter);
+    QElapsedTimer timer;
+    timer.start();
+    window.show();
+    if (!waiter.painted)
+        waiter.loop.exec();
+    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    window.removeEventFilter(&waiter);
+    return ms;
+}
+
+double Median(std::vector<double> samples)
+{
+    std::sort(samples.begin(), samples.end());
+    return samples[samples.size() / 2];
+}
+
 void Measure(zelmo::Composition& game)
 {
     Settle(300);
     const long menuRss = RssKilobytes();
-    const double first = ShowBoard(game);
+    const double first = FirstShow(game);
     // One guess scored, as a player would have it.
     auto* inp = Window(game, ScreenId::UserForm2)->findChild<QLineEdit*>(QStringLiteral("inp"));
     inp->setFocus();
@@ -114,8 +142,20 @@ void Measure(zelmo::Composition& game)
         later.push_back(ShowBoard(game));
         Settle(20);
     }
-    std::sort(later.begin(), later.end());
-    std::printf("first %.2f later %.2f menu_rss %ld board_rss %ld\n", first, later[later.size() / 2], menuRss, boardRss);
+    BackToMenu(game);
+
+    QWidget bare;
+    bare.setFixedSize(Window(game, ScreenId::UserForm2)->size());
+    bare.move(Window(game, ScreenId::UserForm2)->pos());
+    const double bareFirst = ShowBare(bare);
+    std::vector<double> bareLater;
+    for (int i = 0; i < 7; ++i) {
+        bare.hide();
+        Settle(20);
+        bareLater.push_back(ShowBare(bare));
+    }
+    std::printf("first %.2f later %.2f bare_first %.2f bare_later %.2f menu_rss %ld board_rss %ld\n", first, Median(later),
+                bareFirst, Median(bareLater), menuRss, boardRss);
     std::fflush(stdout);
     QApplication::exit(0);
 }

@@ -38,10 +38,12 @@ GameBoard::GameBoard(ScreenManager& screens, Engine& engine)
     const QFont tahoma9Bold = FormFont(QStringLiteral("Tahoma"), 9, QFont::Bold);
     const QFont times12 = FormFont(QStringLiteral("Times New Roman"), 12);
 
-    rew = new CaptionFrame(QStringLiteral("Попытки"), this);
+    // The caption is measured when set: in its own font, not the default one.
+    rew = new CaptionFrame(this);
     rew->setObjectName(QStringLiteral("rew"));
     rew->setGeometry(0, 40, 176, 480);
     rew->setFont(FormFont(QStringLiteral("Times New Roman"), 9.75));
+    rew->setTitle(QStringLiteral("Попытки"));
     SetColours(rew, QColor(0x80, 0, 0), kYellow);
 
     Image1 = new PictureBox(this, "Image1", {192, 264, 224, 200}, QStringLiteral("board-picture"), {415, 303},

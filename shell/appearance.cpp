@@ -8,7 +8,6 @@
 #include <QLibraryInfo>
 #include <QPainter>
 #include <QStyleFactory>
-#include <QSvgRenderer>
 #include <QTranslator>
 #include <QWidget>
 
@@ -77,20 +76,29 @@ QString ResolvedFamily(const QString& family)
 {
     // Free twins of the design's families. Comic Neue has no Cyrillic, so URW
     // Gothic, as round and as wide, comes first for Comic Sans MS.
+    // fonts-urw-base35 installs each URW face twice, as OpenType (foundry
+    // UKWN) and as Type 1 (foundry urw); a Type 1 face is parsed whole when it
+    // is opened, some 2 ms at start-up, so the OpenType one is named first.
     static const QHash<QString, QStringList> twins{
         {QStringLiteral("Times New Roman"), {QStringLiteral("Liberation Serif"), QStringLiteral("Tinos")}},
-        {QStringLiteral("Comic Sans MS"), {QStringLiteral("URW Gothic"), QStringLiteral("Comic Neue")}},
-        {QStringLiteral("Bookman Old Style"), {QStringLiteral("URW Bookman"), QStringLiteral("TeX Gyre Bonum")}},
+        {QStringLiteral("Comic Sans MS"),
+         {QStringLiteral("URW Gothic [UKWN]"), QStringLiteral("URW Gothic"), QStringLiteral("Comic Neue")}},
+        {QStringLiteral("Bookman Old Style"),
+         {QStringLiteral("URW Bookman [UKWN]"), QStringLiteral("URW Bookman"), QStringLiteral("TeX Gyre Bonum")}},
         {QStringLiteral("Tahoma"), {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")}},
     };
     auto it = resolvedFamilies.find(family);
     if (it != resolvedFamilies.end())
         return *it;
-    // The plain list, without the "[foundry]" that Qt adds where a family has
-    // several: hasFamily() would run fontconfig's alias rules on each name.
+    // Qt's own list, where a family that several foundries make is named
+    // "Family [foundry]"; the plain name is added for those. hasFamily() would
+    // run fontconfig's alias rules on each name.
     if (installedFamilies.isEmpty()) {
-        for (const QString& name : QFontDatabase::families())
-            installedFamilies << name.section(QLatin1String(" ["), 0, 0);
+        for (const QString& name : QFontDatabase::families()) {
+            installedFamilies << name;
+            if (name.contains(QLatin1String(" [")))
+                installedFamilies << name.section(QLatin1String(" ["), 0, 0);
+        }
     }
     QString result = family;
     if (!installedFamilies.contains(family)) {
@@ -128,18 +136,6 @@ void SetColours(QWidget* widget, const QColor& text, const QColor& background)
         palette.setColor(role, background);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
-}
-
-QPixmap RenderSvg(const QString& resource, QSize logicalSize, qreal devicePixelRatio)
-{
-    QPixmap pixmap(logicalSize * devicePixelRatio);
-    pixmap.fill(Qt::transparent);
-    QSvgRenderer renderer(resource);
-    QPainter painter(&pixmap);
-    renderer.render(&painter);
-    painter.end();
-    pixmap.setDevicePixelRatio(devicePixelRatio);
-    return pixmap;
 }
 
 QIcon ProgramIcon()

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/pictures.h"
 
+#include <QImageReader>
 #include <QResource>
 
-#include "shell/appearance.h"
 #include "shell/pixels_format.h"
 
 namespace zelmo {
@@ -12,22 +12,28 @@ namespace {
 QImage ReadyPixels(const QString& name, QSize size, int ratio)
 {
     const QResource resource(QStringLiteral(":/pictures/%1@%2x.pixels").arg(name).arg(ratio));
-    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression
-        || resource.size() < qint64(sizeof(PixelsHeader)))
+    if (!resource.isValid())
         return {};
+    const bool inPlace = resource.compressionAlgorithm() == QResource::NoCompression;
+    const QByteArray inflated = inPlace ? QByteArray() : resource.uncompressedData();
+    const uchar* data = inPlace ? resource.data() : reinterpret_cast<const uchar*>(inflated.constData());
+    const qint64 bytes = inPlace ? resource.size() : inflated.size();
     PixelsHeader header;
-    std::memcpy(&header, resource.data(), sizeof header);
     const QSize pixels = size * ratio;
-    if (std::memcmp(header.magic, kPixelsMagic, sizeof header.magic) != 0 || int(header.width) != pixels.width()
-        || int(header.height) != pixels.height()
-        || resource.size() != qint64(sizeof header) + qint64(pixels.width()) * pixels.height() * 4)
+    if (bytes != qint64(sizeof header) + qint64(pixels.width()) * pixels.height() * 4)
         return {};
-    const uchar* rows = resource.data() + sizeof header;
-    // A read-only image over the program's own data: painting from it copies nothing.
-    QImage image(rows, pixels.width(), pixels.height(), pixels.width() * 4, QImage::Format(header.format));
+    std::memcpy(&header, data, sizeof header);
+    if (std::memcmp(header.magic, kPixelsMagic, sizeof header.magic) != 0 || int(header.width) != pixels.width()
+        || int(header.height) != pixels.height())
+        return {};
+    const uchar* rows = data + sizeof header;
     if (reinterpret_cast<quintptr>(rows) % alignof(quint32) != 0)
-        image = image.copy();
-    return image;
+        return QImage(rows, pixels.width(), pixels.height(), pixels.width() * 4, QImage::Format(header.format)).copy();
+    // A read-only image over the program's own data, or over the inflated
+    // bytes, which it then keeps: painting from it copies nothing.
+    QByteArray* kept = inPlace ? nullptr : new QByteArray(inflated);
+    return QImage(rows, pixels.width(), pixels.height(), pixels.width() * 4, QImage::Format(header.format),
+                  [](void* bytes) { delete static_cast<QByteArray*>(bytes); }, kept);
 }
 
 } // namespace
@@ -42,6 +48,15 @@ QImage PicturePixels(const QString& name, QSize logicalSize, qreal devicePixelRa
     QImage image = RenderSvg(QStringLiteral(":/assets/%1.svg").arg(name), logicalSize, devicePixelRatio).toImage();
     image.setDevicePixelRatio(1.0);
     return image;
+}
+
+QPixmap RenderSvg(const QString& resource, QSize logicalSize, qreal devicePixelRatio)
+{
+    QImageReader reader(resource, "svg");
+    reader.setScaledSize(logicalSize * devicePixelRatio);
+    QPixmap pixmap = QPixmap::fromImage(reader.read());
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    return pixmap;
 }
 
 QPixmap PicturePixmap(const QString& name, QSize logicalSize, qreal devicePixelRatio)

@@ -17,4 +17,9 @@ QImage PicturePixels(const QString& name, QSize logicalSize, qreal devicePixelRa
 // The same as a pixmap with its device pixel ratio set, for icons and cursors.
 QPixmap PicturePixmap(const QString& name, QSize logicalSize, qreal devicePixelRatio);
 
+// An SVG resource drawn crisp at the given logical size and pixel ratio, by
+// Qt's SVG image plugin: the game does not link Qt SVG, whose loading would
+// cost every start-up.
+QPixmap RenderSvg(const QString& resource, QSize logicalSize, qreal devicePixelRatio);
+
 } // namespace zelmo

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "shell/appearance.h"
+#include "shell/pictures.h"
 
 using namespace zelmo;
 
