@@ -6,7 +6,6 @@
 #include <QHash>
 #include <QFontDatabase>
 #include <QLibraryInfo>
-#include <QPainter>
 #include <QStyleFactory>
 #include <QTranslator>
 #include <QWidget>
@@ -78,7 +77,7 @@ QString ResolvedFamily(const QString& family)
     // Gothic, as round and as wide, comes first for Comic Sans MS.
     // fonts-urw-base35 installs each URW face twice, as OpenType (foundry
     // UKWN) and as Type 1 (foundry urw); a Type 1 face is parsed whole when it
-    // is opened, some 2 ms at start-up, so the OpenType one is named first.
+    // is opened (6M instructions at start-up), so the OpenType one comes first.
     static const QHash<QString, QStringList> twins{
         {QStringLiteral("Times New Roman"), {QStringLiteral("Liberation Serif"), QStringLiteral("Tinos")}},
         {QStringLiteral("Comic Sans MS"),
