@@ -26,7 +26,9 @@ run:
 	@tools/run-game $(BUILD_DIR)
 
 bench: build
-	@bench/run-startup $(BUILD_DIR)
+	@bench/run-startup $(BUILD_DIR) 21
+	@bench/run-board $(BUILD_DIR)
+	@$(BUILD_DIR)/bench/picture_formats_bench
 	@$(BUILD_DIR)/bench/guess_bench
 	@bench/run-link $(BUILD_DIR)
 

@@ -38,10 +38,12 @@ GameBoard::GameBoard(ScreenManager& screens, Engine& engine)
     const QFont tahoma9Bold = FormFont(QStringLiteral("Tahoma"), 9, QFont::Bold);
     const QFont times12 = FormFont(QStringLiteral("Times New Roman"), 12);
 
-    rew = new CaptionFrame(QStringLiteral("Попытки"), this);
+    // The caption is measured when set: in its own font, not the default one.
+    rew = new CaptionFrame(this);
     rew->setObjectName(QStringLiteral("rew"));
     rew->setGeometry(0, 40, 176, 480);
     rew->setFont(FormFont(QStringLiteral("Times New Roman"), 9.75));
+    rew->setTitle(QStringLiteral("Попытки"));
     SetColours(rew, QColor(0x80, 0, 0), kYellow);
     // The history is laid out from the frame's interior, below the caption's line.
     const QPoint interior = rew->Interior().topLeft();
@@ -49,7 +51,7 @@ GameBoard::GameBoard(ScreenManager& screens, Engine& engine)
         return QRect(interior + QPoint(left, top), QSize(width, height));
     };
 
-    Image1 = new PictureBox(this, "Image1", {192, 264, 224, 200}, QStringLiteral(":/assets/board-picture.svg"), {415, 303},
+    Image1 = new PictureBox(this, "Image1", {192, 264, 224, 200}, QStringLiteral("board-picture"), {415, 303},
                             system.color(QPalette::Shadow));
     Image1->setAccessibleName(QStringLiteral("Цветы в траве"));
     inp = MakeTextBox(this, {"inp", {256, 80, 96, 41}, QString(), FormFont(QStringLiteral("Tahoma"), 20.25),

@@ -33,7 +33,7 @@ MainMenu::MainMenu(ScreenManager& screens, Engine& engine, MessageService& messa
     CommandButton2 = button("CommandButton2", 144, QStringLiteral("Правила"), QColor(0, 0, 0x80));
     CommandButton4 = button("CommandButton4", 192, QStringLiteral("Авторы"), highlight);
     CommandButton3 = button("CommandButton3", 240, QStringLiteral("Выход"), highlight);
-    Image1 = new PictureBox(this, "Image1", {136, 64, 120, 184}, QStringLiteral(":/assets/menu-picture.svg"), {120, 200}, kGreen);
+    Image1 = new PictureBox(this, "Image1", {136, 64, 120, 184}, QStringLiteral("menu-picture"), {120, 200}, kGreen);
     Image1->setAccessibleName(QStringLiteral("Корова"));
     Label6 = MakeLinkLabel(this, {"Label6", {144, 264, 120, 24}, QString::fromUtf8(settings::Site2LinkText),
                                   FormFont(QStringLiteral("Tahoma"), 9), QColor(0xFF, 0, 0), kGreen});

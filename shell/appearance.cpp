@@ -6,11 +6,11 @@
 #include <QHash>
 #include <QFontDatabase>
 #include <QLibraryInfo>
-#include <QPainter>
 #include <QStyleFactory>
-#include <QSvgRenderer>
 #include <QTranslator>
 #include <QWidget>
+
+#include "shell/pictures.h"
 
 namespace zelmo {
 namespace {
@@ -31,18 +31,18 @@ QIcon IconFrom(std::initializer_list<std::pair<QString, int>> images)
 {
     QIcon icon;
     const qreal ratio = ScreenRatio();
-    for (const auto& [resource, size] : images) {
-        icon.addPixmap(RenderSvg(resource, {size, size}, 1.0));
+    for (const auto& [picture, size] : images) {
+        icon.addPixmap(PicturePixmap(picture, {size, size}, 1.0));
         if (ratio > 1.0)
-            icon.addPixmap(RenderSvg(resource, {size, size}, ratio));
+            icon.addPixmap(PicturePixmap(picture, {size, size}, ratio));
     }
     return icon;
 }
 
-QCursor CursorFrom(const QString& resource, int hotX, int hotY)
+QCursor CursorFrom(const QString& picture, int hotX, int hotY)
 {
     // The hotspot is in logical pixels, whatever the pixmap's ratio.
-    return QCursor(RenderSvg(resource, {32, 32}, ScreenRatio()), hotX, hotY);
+    return QCursor(PicturePixmap(picture, {32, 32}, ScreenRatio()), hotX, hotY);
 }
 
 } // namespace
@@ -77,20 +77,29 @@ QString ResolvedFamily(const QString& family)
 {
     // Free twins of the design's families. Comic Neue has no Cyrillic, so URW
     // Gothic, as round and as wide, comes first for Comic Sans MS.
+    // fonts-urw-base35 installs each URW face twice, as OpenType (foundry
+    // UKWN) and as Type 1 (foundry urw); a Type 1 face is parsed whole when it
+    // is opened (6M instructions at start-up), so the OpenType one comes first.
     static const QHash<QString, QStringList> twins{
         {QStringLiteral("Times New Roman"), {QStringLiteral("Liberation Serif"), QStringLiteral("Tinos")}},
-        {QStringLiteral("Comic Sans MS"), {QStringLiteral("URW Gothic"), QStringLiteral("Comic Neue")}},
-        {QStringLiteral("Bookman Old Style"), {QStringLiteral("URW Bookman"), QStringLiteral("TeX Gyre Bonum")}},
+        {QStringLiteral("Comic Sans MS"),
+         {QStringLiteral("URW Gothic [UKWN]"), QStringLiteral("URW Gothic"), QStringLiteral("Comic Neue")}},
+        {QStringLiteral("Bookman Old Style"),
+         {QStringLiteral("URW Bookman [UKWN]"), QStringLiteral("URW Bookman"), QStringLiteral("TeX Gyre Bonum")}},
         {QStringLiteral("Tahoma"), {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")}},
     };
     auto it = resolvedFamilies.find(family);
     if (it != resolvedFamilies.end())
         return *it;
-    // The plain list, without the "[foundry]" that Qt adds where a family has
-    // several: hasFamily() would run fontconfig's alias rules on each name.
+    // Qt's own list, where a family that several foundries make is named
+    // "Family [foundry]"; the plain name is added for those. hasFamily() would
+    // run fontconfig's alias rules on each name.
     if (installedFamilies.isEmpty()) {
-        for (const QString& name : QFontDatabase::families())
-            installedFamilies << name.section(QLatin1String(" ["), 0, 0);
+        for (const QString& name : QFontDatabase::families()) {
+            installedFamilies << name;
+            if (name.contains(QLatin1String(" [")))
+                installedFamilies << name.section(QLatin1String(" ["), 0, 0);
+        }
     }
     QString result = family;
     if (!installedFamilies.contains(family)) {
@@ -141,51 +150,39 @@ void SetColours(QWidget* widget, const QColor& text, const QColor& background)
     widget->setAutoFillBackground(true);
 }
 
-QPixmap RenderSvg(const QString& resource, QSize logicalSize, qreal devicePixelRatio)
-{
-    QPixmap pixmap(logicalSize * devicePixelRatio);
-    pixmap.fill(Qt::transparent);
-    QSvgRenderer renderer(resource);
-    QPainter painter(&pixmap);
-    renderer.render(&painter);
-    painter.end();
-    pixmap.setDevicePixelRatio(devicePixelRatio);
-    return pixmap;
-}
-
 QIcon ProgramIcon()
 {
-    static const QIcon icon = IconFrom({{QStringLiteral(":/assets/program-icon.svg"), 32}});
+    static const QIcon icon = IconFrom({{QStringLiteral("program-icon"), 32}});
     return icon;
 }
 
 QIcon SunIcon()
 {
-    static const QIcon icon = IconFrom({{QStringLiteral(":/assets/sun-icon.svg"), 32}, {QStringLiteral(":/assets/sun-icon-16.svg"), 16}});
+    static const QIcon icon = IconFrom({{QStringLiteral("sun-icon"), 32}, {QStringLiteral("sun-icon-16"), 16}});
     return icon;
 }
 
 QIcon GlobeIcon()
 {
-    static const QIcon icon = IconFrom({{QStringLiteral(":/assets/globe-icon.svg"), 32}, {QStringLiteral(":/assets/globe-icon-16.svg"), 16}});
+    static const QIcon icon = IconFrom({{QStringLiteral("globe-icon"), 32}, {QStringLiteral("globe-icon-16"), 16}});
     return icon;
 }
 
 QCursor ScreenCursor()
 {
-    static const QCursor cursor = CursorFrom(QStringLiteral(":/assets/screen-cursor.svg"), 0, 0);
+    static const QCursor cursor = CursorFrom(QStringLiteral("screen-cursor"), 0, 0);
     return cursor;
 }
 
 QCursor LinkCursor()
 {
-    static const QCursor cursor = CursorFrom(QStringLiteral(":/assets/link-cursor.svg"), 12, 1);
+    static const QCursor cursor = CursorFrom(QStringLiteral("link-cursor"), 12, 1);
     return cursor;
 }
 
 QCursor GlobeCursor()
 {
-    static const QCursor cursor = CursorFrom(QStringLiteral(":/assets/globe-icon.svg"), 16, 16);
+    static const QCursor cursor = CursorFrom(QStringLiteral("globe-icon"), 16, 16);
     return cursor;
 }
 

@@ -30,9 +30,6 @@ QFont FormFont(const QString& family, qreal points, int weight = QFont::Normal);
 // Text and background colours of a control; labels paint their background.
 void SetColours(QWidget* widget, const QColor& text, const QColor& background);
 
-// An SVG resource drawn crisp at the given logical size and pixel ratio.
-QPixmap RenderSvg(const QString& resource, QSize logicalSize, qreal devicePixelRatio);
-
 QIcon ProgramIcon();
 QIcon SunIcon();
 QIcon GlobeIcon();

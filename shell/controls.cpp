@@ -8,6 +8,7 @@
 #include "shell/appearance.h"
 #include "shell/form_screen.h"
 #include "shell/option_button.h"
+#include "shell/pictures.h"
 
 namespace zelmo {
 namespace {
@@ -108,8 +109,8 @@ void CaptionFrame::paintEvent(QPaintEvent*)
     painter.drawText(caption, Qt::AlignCenter, title());
 }
 
-PictureBox::PictureBox(QWidget* parent, const char* name, QRect geometry, QString resource, QSize pictureSize, QColor border)
-    : QWidget(parent), resource(std::move(resource)), pictureSize(pictureSize), border(std::move(border))
+PictureBox::PictureBox(QWidget* parent, const char* name, QRect geometry, QString picture, QSize pictureSize, QColor border)
+    : QWidget(parent), picture(std::move(picture)), pictureSize(pictureSize), border(std::move(border))
 {
     DescribeWindowsToScreenReaders();
     setObjectName(QString::fromLatin1(name));
@@ -119,11 +120,14 @@ PictureBox::PictureBox(QWidget* parent, const char* name, QRect geometry, QStrin
 void PictureBox::paintEvent(QPaintEvent*)
 {
     const qreal ratio = devicePixelRatioF();
-    if (cache.isNull() || cache.devicePixelRatio() != ratio)
-        cache = RenderSvg(resource, pictureSize, ratio);
+    if (pixels.isNull() || pixelsRatio != ratio) {
+        pixels = PicturePixels(picture, pictureSize, ratio);
+        pixelsRatio = ratio;
+    }
     QPainter painter(this);
     const QPoint origin((width() - pictureSize.width()) / 2, (height() - pictureSize.height()) / 2);
-    painter.drawPixmap(origin, cache);
+    // Pixel for pixel on the screen; only the part inside the box is copied.
+    painter.drawImage(QRect(origin, pictureSize), pixels);
     painter.setPen(border);
     painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5)); // 1 px on every side, at any ratio
 }

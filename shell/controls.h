@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -60,21 +61,23 @@ private:
     QRect Border() const;
 };
 
-// A picture drawn at its own size, centred and cut to the box, with a 1 px border.
-// Screen readers see it as an image, named by its accessible name.
+// One of the artwork's pictures (named as for PicturePixels) drawn at its own size,
+// centred and cut to the box, with a 1 px border. Screen readers see it as an
+// image, named by its accessible name.
 class PictureBox : public QWidget {
     Q_OBJECT
 public:
-    PictureBox(QWidget* parent, const char* name, QRect geometry, QString resource, QSize pictureSize, QColor border);
+    PictureBox(QWidget* parent, const char* name, QRect geometry, QString picture, QSize pictureSize, QColor border);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QString resource;
+    QString picture;
     QSize pictureSize;
     QColor border;
-    QPixmap cache;
+    QImage pixels; // at pixelsRatio
+    qreal pixelsRatio = 0;
 };
 
 } // namespace zelmo

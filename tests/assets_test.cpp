@@ -4,10 +4,12 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>
+#include <QResource>
 #include <QSvgRenderer>
 #include <QTest>
 
 #include "shell/appearance.h"
+#include "shell/pictures.h"
 
 using namespace zelmo;
 
@@ -17,6 +19,8 @@ class AssetsTest : public QObject {
 private slots:
     void loadsAtDeclaredSize_data();
     void loadsAtDeclaredSize();
+    void readyPixelsMatchTheirSvg_data();
+    void readyPixelsMatchTheirSvg();
     void iconsCarryTheirSizes();
     void cursorsKeepTheirHotspotAtEveryScale_data();
     void cursorsKeepTheirHotspotAtEveryScale();
@@ -55,6 +59,36 @@ void AssetsTest::loadsAtDeclaredSize()
     QCOMPARE(pixmap.size(), size * qApp->devicePixelRatio());
     const QImage image = pixmap.toImage();
     QVERIFY(image.pixelColor(image.width() / 2, image.height() / 2).alpha() > 0 || asset.contains(QLatin1String("cursor")));
+}
+
+void AssetsTest::readyPixelsMatchTheirSvg_data()
+{
+    loadsAtDeclaredSize_data();
+}
+
+void AssetsTest::readyPixelsMatchTheirSvg()
+{
+    QFETCH(QString, asset);
+    QFETCH(QSize, size);
+    // The pixels made at build time exist for 1x and 2x, and are the SVG's own
+    // rendering at that ratio: a changed SVG cannot leave stale pixels behind.
+    for (int ratio : {1, 2}) {
+        QVERIFY2(QResource(QStringLiteral(":/pictures/%1@%2x.pixels").arg(asset).arg(ratio)).isValid(), qPrintable(asset));
+        const QImage ready = PicturePixels(asset, size, ratio).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage drawn = RenderSvg(QStringLiteral(":/assets/%1.svg").arg(asset), size, ratio)
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QCOMPARE(ready.size(), size * ratio);
+        QCOMPARE(drawn.size(), size * ratio);
+        int differing = 0;
+        for (int y = 0; y < ready.height(); ++y) {
+            for (int x = 0; x < ready.width(); ++x)
+                differing += ready.pixel(x, y) != drawn.pixel(x, y);
+        }
+        QCOMPARE(differing, 0);
+    }
+    // At a ratio with no ready pixels, the SVG is drawn crisp at that ratio.
+    QCOMPARE(PicturePixels(asset, size, 1.5).size(), (QSizeF(size) * 1.5).toSize());
 }
 
 void AssetsTest::iconsCarryTheirSizes()

@@ -22,6 +22,7 @@
 #include "screens/main_menu.h"
 #include "shell/form_screen.h"
 #include "shell/appearance.h"
+#include "shell/pictures.h"
 #include "shell/settings.h"
 
 using namespace zelmo;

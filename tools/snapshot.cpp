@@ -14,6 +14,7 @@
 #include "engine/texts.h"
 #include "shell/appearance.h"
 #include "shell/message_box.h"
+#include "shell/pictures.h"
 
 namespace {
 
@@ -53,7 +54,8 @@ void SaveAsset(const QString& file, QSize size, const QColor& background)
     canvas.setDevicePixelRatio(ratio);
     canvas.fill(background);
     QPainter painter(&canvas);
-    painter.drawPixmap(0, 0, zelmo::RenderSvg(QStringLiteral(":/assets/") + file + QStringLiteral(".svg"), size, ratio));
+    // The pixels that the game draws: made at build time at 1x and 2x.
+    painter.drawImage(QRect(QPoint(), size), zelmo::PicturePixels(file, size, ratio));
     painter.end();
     Save(canvas, QStringLiteral("asset-") + file);
 }

@@ -1,0 +1,170 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game board's cost, in the game exactly as main() starts it: its first
+// show against a later one, and the resident memory that it adds to the menu's.
+// Prints one line of names and values: milliseconds and kilobytes.
+// bench/run-board runs it in fresh processes, at 1x and 2x.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QLineEdit>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "app/composition.h"
+#include "app/run.h"
+
+namespace {
+
+using zelmo::ScreenId;
+
+long RssKilobytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    }
+    return -1;
+}
+
+// Lets the event loop run, so that deferred work is done before a reading.
+void Settle(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Waits until a window has painted and flushed one frame after `act`.
+class FrameWaiter final : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !painted) {
+            painted = true;
+            // After the paint and the flush to the screen that follow this event.
+            QTimer::singleShot(0, &loop, &QEventLoop::quit);
+        }
+        return false;
+    }
+    bool painted = false;
+    QEventLoop loop;
+};
+
+QWidget* Window(zelmo::Composition& game, ScreenId id)
+{
+    return game.screens.Instance(id).Window();
+}
+
+QAbstractButton* Button(zelmo::Composition& game, ScreenId id, const char* name)
+{
+    return Window(game, id)->findChild<QAbstractButton*>(QString::fromLatin1(name));
+}
+
+// Milliseconds from the menu's "Новая игра" to the board's first frame.
+double ShowBoard(zelmo::Composition& game)
+{
+    FrameWaiter waiter;
+    QElapsedTimer timer;
+    timer.start();
+    Button(game, ScreenId::UserForm1, "CommandButton1")->click();
+    Window(game, ScreenId::UserForm2)->installEventFilter(&waiter);
+    if (!waiter.painted)
+        waiter.loop.exec();
+    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    Window(game, ScreenId::UserForm2)->removeEventFilter(&waiter);
+    return ms;
+}
+
+// Apart, so that callgrind's --toggle-collect=*FirstShow* can count it alone.
+[[gnu::noinline]] double FirstShow(zelmo::Composition& game)
+{
+    return ShowBoard(game);
+}
+
+void BackToMenu(zelmo::Composition& game)
+{
+    FrameWaiter waiter;
+    Window(game, ScreenId::UserForm1)->installEventFilter(&waiter);
+    Button(game, ScreenId::UserForm2, "CommandButton1")->click();
+    if (!waiter.painted)
+        waiter.loop.exec();
+    Window(game, ScreenId::UserForm1)->removeEventFilter(&waiter);
+}
+
+// The baseline: a bare window of the board's size and place, whose first show
+// pays for a new native window and its backing store, as the board's does.
+double ShowBare(QWidget& window)
+{
+    FrameWaiter waiter;
+    window.installEventFilter(&waiter);
+    QElapsedTimer timer;
+    timer.start();
+    window.show();
+    if (!waiter.painted)
+        waiter.loop.exec();
+    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    window.removeEventFilter(&waiter);
+    return ms;
+}
+
+double Median(std::vector<double> samples)
+{
+    std::sort(samples.begin(), samples.end());
+    return samples[samples.size() / 2];
+}
+
+void Measure(zelmo::Composition& game)
+{
+    Settle(300);
+    const long menuRss = RssKilobytes();
+    const double first = FirstShow(game);
+    // One guess scored, as a player would have it.
+    auto* inp = Window(game, ScreenId::UserForm2)->findChild<QLineEdit*>(QStringLiteral("inp"));
+    inp->setFocus();
+    inp->setText(QStringLiteral("1234"));
+    emit inp->textEdited(inp->text());
+    emit inp->returnPressed();
+    Settle(300);
+    const long boardRss = RssKilobytes();
+
+    std::vector<double> later;
+    for (int i = 0; i < 7; ++i) {
+        BackToMenu(game);
+        Settle(20);
+        later.push_back(ShowBoard(game));
+        Settle(20);
+    }
+    BackToMenu(game);
+
+    QWidget bare;
+    bare.setFixedSize(Window(game, ScreenId::UserForm2)->size());
+    bare.move(Window(game, ScreenId::UserForm2)->pos());
+    const double bareFirst = ShowBare(bare);
+    std::vector<double> bareLater;
+    for (int i = 0; i < 7; ++i) {
+        bare.hide();
+        Settle(20);
+        bareLater.push_back(ShowBare(bare));
+    }
+    std::printf("first %.2f later %.2f bare_first %.2f bare_later %.2f menu_rss %ld board_rss %ld\n", first, Median(later),
+                bareFirst, Median(bareLater), menuRss, boardRss);
+    std::fflush(stdout);
+    QApplication::exit(0);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    return zelmo::RunZelmo(argc, argv, [](zelmo::Composition& game) {
+        QTimer::singleShot(0, [&game] { Measure(game); });
+    });
+}

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QImage>
+
+#include <cstring>
+
+namespace zelmo {
+
+// The layout of a picture's ready pixels, written by tools/export-pictures and
+// read in place by Picture(): this header, then the rows, 4 bytes a pixel,
+// in QImage's own layout for `format` and this machine's byte order.
+struct PixelsHeader {
+    char magic[4];
+    quint32 width;
+    quint32 height;
+    quint32 format;
+};
+static_assert(sizeof(PixelsHeader) == 16, "the rows after the header stay 4-byte aligned");
+
+constexpr char kPixelsMagic[4] = {'Z', 'P', 'X', '1'};
+
+inline PixelsHeader MakePixelsHeader(const QImage& image)
+{
+    PixelsHeader header{};
+    std::memcpy(header.magic, kPixelsMagic, sizeof header.magic);
+    header.width = quint32(image.width());
+    header.height = quint32(image.height());
+    header.format = quint32(image.format());
+    return header;
+}
+
+} // namespace zelmo

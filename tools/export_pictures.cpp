@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Renders the artwork's SVG sources into ready pixels at 1x and 2x, so that
+// the game never parses an SVG at 1x or 2x:
+//   export-pictures OUTDIR NAME:WIDTHxHEIGHT...
+// writes OUTDIR/NAME@1x.pixels and OUTDIR/NAME@2x.pixels for each
+// :/assets/NAME.svg, in the layout that shell/pictures.cpp reads in place.
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include "shell/pixels_format.h"
+
+namespace {
+
+QImage Render(const QString& name, QSize size, int ratio)
+{
+    QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QSvgRenderer renderer(QStringLiteral(":/assets/%1.svg").arg(name));
+    if (!renderer.isValid() || renderer.defaultSize() != size)
+        qFatal("%s.svg is not a valid picture of %dx%d", qPrintable(name), size.width(), size.height());
+    QPainter painter(&image);
+    renderer.render(&painter);
+    painter.end();
+    // Pictures without a transparent pixel are copied, not blended, when drawn.
+    bool opaque = true;
+    for (int y = 0; y < image.height() && opaque; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width() && opaque; ++x)
+            opaque = qAlpha(row[x]) == 255;
+    }
+    return opaque ? image.convertToFormat(QImage::Format_RGB32) : image;
+}
+
+bool Write(const QString& path, const QImage& image)
+{
+    const zelmo::PixelsHeader header = zelmo::MakePixelsHeader(image);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(reinterpret_cast<const char*>(&header), sizeof header);
+    for (int y = 0; y < image.height(); ++y)
+        file.write(reinterpret_cast<const char*>(image.constScanLine(y)), qint64(image.width()) * 4);
+    return file.error() == QFileDevice::NoError;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc < 3) {
+        fprintf(stderr, "usage: export-pictures OUTDIR NAME:WIDTHxHEIGHT...\n");
+        return 2;
+    }
+    const QString out = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(out);
+    for (int i = 2; i < argc; ++i) {
+        const QStringList parts = QString::fromLocal8Bit(argv[i]).split(QLatin1Char(':'));
+        const QStringList size = parts.value(1).split(QLatin1Char('x'));
+        if (parts.size() != 2 || size.size() != 2) {
+            fprintf(stderr, "export-pictures: bad picture %s\n", argv[i]);
+            return 2;
+        }
+        const QSize logical(size[0].toInt(), size[1].toInt());
+        for (int ratio : {1, 2}) {
+            const QString path = QStringLiteral("%1/%2@%3x.pixels").arg(out, parts[0]).arg(ratio);
+            if (!Write(path, Render(parts[0], logical, ratio))) {
+                fprintf(stderr, "export-pictures: cannot write %s\n", qPrintable(path));
+                return 1;
+            }
+        }
+    }
+    return 0;
+}
