@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/controls.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <qdrawutil.h>
@@ -39,9 +40,19 @@ QLabel* MakeLabel(QWidget* parent, const ControlLook& look, Qt::Alignment alignm
 
 QPushButton* MakeButton(QWidget* parent, const ControlLook& look)
 {
-    auto* button = Place(new QPushButton(look.text, parent), look);
+    auto* button = Place(new FormButton(look.text, parent), look);
     button->setAutoDefault(false);
     return button;
+}
+
+void FormButton::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()
+        && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 QLineEdit* MakeTextBox(QWidget* parent, const ControlLook& look)

@@ -24,6 +24,18 @@ struct ControlLook {
 
 // A label painting its own background; wraps its text and keeps its size.
 QLabel* MakeLabel(QWidget* parent, const ControlLook& look, Qt::Alignment alignment = Qt::AlignLeft);
+
+// A push button that Enter presses while it has the focus, as Space does: the
+// forms' keyboard. No button is a default, so Enter elsewhere presses none.
+class FormButton : public QPushButton {
+    Q_OBJECT
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
 QPushButton* MakeButton(QWidget* parent, const ControlLook& look);
 QLineEdit* MakeTextBox(QWidget* parent, const ControlLook& look);
 QRadioButton* MakeOptionButton(QWidget* parent, const ControlLook& look);

@@ -2,6 +2,7 @@
 #include "shell/spoken_notice.h"
 
 #include <QAccessibleWidget>
+#include <QEvent>
 
 namespace zelmo {
 namespace {
@@ -23,6 +24,14 @@ SpokenNotice::SpokenNotice(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(0, 0, 0, 0);
     hide();
+    window()->installEventFilter(this);
+}
+
+bool SpokenNotice::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == window() && event->type() == QEvent::Hide)
+        hide();
+    return false;
 }
 
 void SpokenNotice::Say(const QString& text)

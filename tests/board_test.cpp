@@ -246,6 +246,14 @@ void BoardTest::verdictIsSaidToScreenReaders()
     }
     QCOMPARE(rig.Text("pri"), QStringLiteral("ВЫ УГАДАЛИ ЧИСЛО ЗА 2 ПОПЫТОК!"));
     QCOMPARE(notice->size(), QSize(0, 0)); // nothing to see
+
+    // A verdict is said once: the next game's board, its verdict box empty, says nothing as it appears.
+    rig.Click(ScreenId::UserForm2, "CommandButton1");
+    rig.Click(ScreenId::UserForm1, "CommandButton1");
+    QVERIFY(rig.Window(ScreenId::UserForm2)->isVisible());
+    QCOMPARE(rig.Text("pri"), QString());
+    QCOMPARE(counter.shown, int(guesses.size()));
+    QVERIFY(!notice->isVisible());
 }
 
 void BoardTest::conversion_data()

@@ -86,8 +86,10 @@ void NavigationTest::cleanup()
 
 void NavigationTest::steps_data()
 {
-    // Each step is "Screen.Control" for a click, or "Screen.close" for a close
-    // request from the window's title bar (for a site window: the user closes it).
+    // Each step is "Screen.Control" for a click, "Screen.Control:Key" for that key
+    // pressed on the focused control (Return, Enter or Space), or "Screen.close"
+    // for a close request from the window's title bar (for a site window: the
+    // user closes it).
     // The last column is what the last step did, in order.
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QStringList>("visible");
@@ -125,6 +127,14 @@ void NavigationTest::steps_data()
     row("site closed beside the menu", {"UserForm1.Label6", "Form2.close"}, {"UserForm1"}, {});
     row("exit", {"UserForm1.CommandButton3"}, {}, {"Hide UserForm1", "EndProgram"}, true);
     row("exit with a site open", {"UserForm1.Label6", "UserForm1.CommandButton3"}, {}, {"Hide UserForm1", "EndProgram"}, true);
+    row("options by Return", {"UserForm1.Button4:Return"}, {"Form3"}, {"Hide UserForm1", "Show Form3"});
+    row("back by keypad Enter", {"UserForm1.Button4:Space", "Form3.Button1:Enter"}, {"UserForm1"}, {"Hide Form3", backToMenu1});
+    row("new game by Return", {"UserForm1.CommandButton1:Return"}, {"UserForm2"}, {"Hide UserForm1", "NewGame", "Show UserForm2"});
+    row("board exit by Return", {"UserForm1.CommandButton1:Space", "UserForm2.CommandButton1:Return"}, {"UserForm1"},
+        {"Hide UserForm2", backToMenu1});
+    row("authors and Ok by Return", {"UserForm1.CommandButton4:Return", "UserForm3.CommandButton1:Return"}, {"UserForm1"},
+        {"Hide UserForm3", backToMenu1});
+    row("exit by Return", {"UserForm1.CommandButton3:Return"}, {}, {"Hide UserForm1", "EndProgram"}, true);
     row("menu close request", {"UserForm1.close"}, {}, {"Hide UserForm1", "EndProgram"}, true);
     row("board close request", {"UserForm1.CommandButton1", "UserForm2.close"}, {"UserForm1"}, {"Hide UserForm2", backToMenu1});
     row("options close request", {"UserForm1.Button4", "Form3.close"}, {"UserForm1"}, {"Hide Form3", backToMenu1});
@@ -151,6 +161,13 @@ void NavigationTest::steps()
             }
         } else if (parts[1] == QLatin1String("close")) {
             rig.Window(id)->close();
+        } else if (const QStringList press = parts[1].split(QLatin1Char(':')); press.size() == 2) {
+            const Qt::Key key = press[1] == QLatin1String("Return") ? Qt::Key_Return
+                                : press[1] == QLatin1String("Enter") ? Qt::Key_Enter
+                                                                     : Qt::Key_Space;
+            QWidget* control = rig.Find(id, press[0].toLatin1().constData());
+            control->setFocus();
+            QTest::keyClick(control, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
         } else {
             rig.Click(id, parts[1].toLatin1().constData());
         }

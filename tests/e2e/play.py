@@ -237,6 +237,25 @@ try:
     if find(application(), pyatspi.ROLE_FRAME, "Зорвинка"):
         fail("the board is still shown after the reveal")
 
+    # Enter presses the focused button, and the new game's board says no verdict of the last one.
+    new_game = control(menu, pyatspi.ROLE_PUSH_BUTTON, "Новая игра")
+    for _ in range(6):
+        pump()
+        if new_game.getState().contains(pyatspi.STATE_FOCUSED):
+            break
+        xdotool("key", "Tab")
+        time.sleep(0.3)
+    heard = len(spoken)
+    xdotool("key", "Return")
+    board = window("Зорвинка")
+    time.sleep(1)
+    pump()
+    if spoken[heard:]:
+        fail("the new game's board said " + repr(spoken[heard:]))
+    step("Enter on Новая игра started a new game, and its board said nothing old")
+    click(control(board, pyatspi.ROLE_PUSH_BUTTON, "Выход"))
+    menu = window(" Зорвинка")
+
     # The site link starts the browser helper; its web engine must not talk in our terminal.
     click(control(menu, pyatspi.ROLE_LABEL, os.environ["ZELMO_SITE2_LINK_TEXT"]))
     if os.environ["ZELMO_SITE_WINDOWS"] == "ON":
