@@ -10,6 +10,8 @@
 #include <QTranslator>
 #include <QWidget>
 
+#include <memory>
+
 #include "shell/pictures.h"
 
 namespace zelmo {
@@ -45,6 +47,32 @@ QCursor CursorFrom(const QString& picture, int hotX, int hotY)
     return QCursor(PicturePixmap(picture, {32, 32}, ScreenRatio()), hotX, hotY);
 }
 
+// Qt's own texts in Russian: the message boxes' buttons, the text boxes' edit
+// menu. The main menu shows none of them, so the catalogue (200 KB) is opened
+// on the first text asked for, not at start-up.
+class QtTexts final : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+
+    QString translate(const char* context, const char* sourceText, const char* disambiguation, int n) const override
+    {
+        // Installing a translator asks it at once which way the language runs:
+        // Russian runs left to right, which is what an empty answer means.
+        if (qstrcmp(sourceText, "QT_LAYOUT_DIRECTION") == 0 && qstrcmp(context, "QGuiApplication") == 0)
+            return {};
+        if (!catalogue) {
+            catalogue = std::make_unique<QTranslator>();
+            (void)catalogue->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        }
+        return catalogue->translate(context, sourceText, disambiguation, n);
+    }
+
+    bool isEmpty() const override { return false; }
+
+private:
+    mutable std::unique_ptr<QTranslator> catalogue; // not installed itself: this one asks it
+};
+
 } // namespace
 
 void InstallAppearance(QApplication& app)
@@ -53,9 +81,7 @@ void InstallAppearance(QApplication& app)
     // the palette's button colour, raised 3-D buttons, sunken boxes and circles.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
     InstallFonts();
-    auto* translator = new QTranslator(&app);
-    if (translator->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(translator);
+    QCoreApplication::installTranslator(new QtTexts(&app));
 }
 
 void InstallFonts()
