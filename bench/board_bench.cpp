@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -17,22 +16,11 @@
 
 #include "app/composition.h"
 #include "app/run.h"
+#include "bench/proc_status.h"
 
 namespace {
 
 using zelmo::ScreenId;
-
-long RssKilobytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    }
-    return -1;
-}
 
 // Lets the event loop run, so that deferred work is done before a reading.
 void Settle(int ms)
@@ -124,7 +112,7 @@ double Median(std::vector<double> samples)
 void Measure(zelmo::Composition& game)
 {
     Settle(300);
-    const long menuRss = RssKilobytes();
+    const long menuRss = ProcStatusKiB("VmRSS");
     const double first = FirstShow(game);
     // One guess scored, as a player would have it.
     auto* inp = Window(game, ScreenId::UserForm2)->findChild<QLineEdit*>(QStringLiteral("inp"));
@@ -133,7 +121,7 @@ void Measure(zelmo::Composition& game)
     emit inp->textEdited(inp->text());
     emit inp->returnPressed();
     Settle(300);
-    const long boardRss = RssKilobytes();
+    const long boardRss = ProcStatusKiB("VmRSS");
 
     std::vector<double> later;
     for (int i = 0; i < 7; ++i) {

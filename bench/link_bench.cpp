@@ -3,7 +3,6 @@
 // own peak memory before and while the window is open, and what a second
 // click on the open link costs. Run under an X server (bench/run-link).
 #include <QElapsedTimer>
-#include <QFile>
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
@@ -14,22 +13,10 @@
 
 #include "app/composition.h"
 #include "app/run.h"
+#include "bench/proc_status.h"
 #include "shell/settings.h"
 
 namespace {
-
-// The peak resident size of this process so far, in KiB.
-long PeakKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').front().toLong();
-    }
-    return -1;
-}
 
 bool SiteWindowMapped(const QString& title)
 {
@@ -60,7 +47,7 @@ int main(int argc, char* argv[])
         QTimer::singleShot(500, [&game] {
             QWidget* menu = game.screens.Instance(zelmo::ScreenId::UserForm1).Window();
             auto* link = menu->findChild<QWidget*>(QStringLiteral("Label6"));
-            const long before = PeakKiB();
+            const long before = ProcStatusKiB("VmHWM");
             QElapsedTimer clock;
             clock.start();
             QTest::mouseClick(link, Qt::LeftButton);
@@ -70,7 +57,7 @@ int main(int argc, char* argv[])
             const qint64 shownMs = clock.elapsed();
             // Let the page settle, then measure the open window and a second click.
             QTest::qWait(2000);
-            const long during = PeakKiB();
+            const long during = ProcStatusKiB("VmHWM");
             // Further clicks on the open link, against clicks on the title label, which does nothing.
             const qint64 secondNs = MedianClickNs(link);
             const qint64 baselineNs = MedianClickNs(menu->findChild<QWidget*>(QStringLiteral("qwerty")));
