@@ -4,6 +4,8 @@
 #include <QImageReader>
 #include <QResource>
 
+#include <cstring>
+
 #include "shell/pixels_format.h"
 
 namespace zelmo {
