@@ -16,7 +16,9 @@ private slots:
 void BrowserSmokeTest::loadsALocalPageAndEndsWithItsParent()
 {
     QProcess helper;
-    helper.setProcessChannelMode(QProcess::SeparateChannels);
+    // Its report comes on standard output; what the web engine says on standard
+    // error goes to the test's own log, where a pipe nobody reads cannot fill and stall it.
+    helper.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     helper.setProgram(QStringLiteral(ZELMO_BROWSER_HELPER));
     helper.setArguments({QStringLiteral("--report-load"), QStringLiteral("--url"),
                          QStringLiteral("data:text/html,<title>Zelmo</title><p>Зорвинка</p>"), QStringLiteral("Form2")});
