@@ -6,8 +6,8 @@
 #include "screens/link_window.h"
 #include "screens/main_menu.h"
 #include "screens/options_screen.h"
-#include "shell/process_browser_host.h"
-#include "shell/site_windows.h"
+#include "shell/sites/process_browser_host.h"
+#include "shell/sites/site_windows.h"
 
 namespace zelmo {
 

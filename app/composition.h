@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/engine.h"
-#include "shell/browser_host.h"
+#include "shell/sites/browser_host.h"
 #include "shell/screen_manager.h"
 #include "shell/widget_board_surface.h"
 

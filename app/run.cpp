@@ -5,7 +5,7 @@
 
 #include "app/composition.h"
 #include "engine/system_sources.h"
-#include "shell/appearance.h"
+#include "shell/look/appearance.h"
 #include "shell/message_box.h"
 
 #ifndef ZELMO_APP_ID

@@ -15,7 +15,7 @@
 #include <functional>
 #include <vector>
 
-#include "shell/pictures.h"
+#include "shell/look/pictures.h"
 
 namespace {
 

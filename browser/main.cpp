@@ -12,8 +12,8 @@
 #include <cstdio>
 #include <unistd.h>
 
-#include "shell/appearance.h"
-#include "shell/site_windows.h"
+#include "shell/look/appearance.h"
+#include "shell/sites/site_windows.h"
 
 int main(int argc, char* argv[])
 {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/about_screen.h"
 
-#include "shell/appearance.h"
-#include "shell/controls.h"
+#include "shell/look/appearance.h"
+#include "shell/look/controls.h"
 #include "shell/screen_manager.h"
 #include "shell/settings.h"
 

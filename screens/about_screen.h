@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "shell/form_screen.h"
+#include "shell/look/form_screen.h"
 
 class QLabel;
 class QPushButton;

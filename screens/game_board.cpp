@@ -8,9 +8,9 @@
 #include "engine/engine.h"
 #include "engine/guess_input.h"
 #include "engine/texts.h"
-#include "shell/appearance.h"
+#include "shell/look/appearance.h"
 #include "shell/chosen_variant.h"
-#include "shell/controls.h"
+#include "shell/look/controls.h"
 #include "shell/screen_manager.h"
 #include "shell/spoken_notice.h"
 

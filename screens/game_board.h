@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "shell/form_screen.h"
+#include "shell/look/form_screen.h"
 
 class QLabel;
 class QLineEdit;

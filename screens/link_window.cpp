@@ -6,11 +6,11 @@
 #include <QUrl>
 #include <QWindow>
 
-#include "shell/appearance.h"
-#include "shell/browser_host.h"
-#include "shell/form_screen.h"
+#include "shell/look/appearance.h"
+#include "shell/sites/browser_host.h"
+#include "shell/look/form_screen.h"
 #include "shell/settings.h"
-#include "shell/site_windows.h"
+#include "shell/sites/site_windows.h"
 
 namespace zelmo {
 

@@ -2,9 +2,9 @@
 #include "screens/main_menu.h"
 
 #include "engine/engine.h"
-#include "shell/appearance.h"
+#include "shell/look/appearance.h"
 #include "shell/chosen_variant.h"
-#include "shell/controls.h"
+#include "shell/look/controls.h"
 #include "shell/screen_manager.h"
 #include "shell/settings.h"
 

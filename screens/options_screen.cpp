@@ -3,8 +3,8 @@
 
 #include <QRadioButton>
 
-#include "shell/appearance.h"
-#include "shell/controls.h"
+#include "shell/look/appearance.h"
+#include "shell/look/controls.h"
 #include "shell/screen_manager.h"
 
 namespace zelmo {

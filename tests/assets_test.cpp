@@ -8,8 +8,8 @@
 #include <QSvgRenderer>
 #include <QTest>
 
-#include "shell/appearance.h"
-#include "shell/pictures.h"
+#include "shell/look/appearance.h"
+#include "shell/look/pictures.h"
 
 using namespace zelmo;
 

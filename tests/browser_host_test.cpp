@@ -14,8 +14,8 @@
 #include "engine/system_sources.h"
 #include "fakes/engine_fakes.h"
 #include "fakes/url_catcher.h"
-#include "shell/process_browser_host.h"
-#include "shell/site_windows.h"
+#include "shell/sites/process_browser_host.h"
+#include "shell/sites/site_windows.h"
 
 using namespace zelmo;
 

@@ -20,9 +20,9 @@
 #include "fakes/game_rig.h"
 #include "fakes/url_catcher.h"
 #include "screens/main_menu.h"
-#include "shell/form_screen.h"
-#include "shell/appearance.h"
-#include "shell/pictures.h"
+#include "shell/look/form_screen.h"
+#include "shell/look/appearance.h"
+#include "shell/look/pictures.h"
 #include "shell/settings.h"
 
 using namespace zelmo;

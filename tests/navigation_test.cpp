@@ -6,7 +6,7 @@
 #include "fakes/game_rig.h"
 #include "fakes/url_catcher.h"
 #include "shell/settings.h"
-#include "shell/site_windows.h"
+#include "shell/sites/site_windows.h"
 
 using namespace zelmo;
 using fakes::GameRig;

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QTest>
 
-#include "shell/controls.h"
+#include "shell/look/controls.h"
 #include "shell/settings.h" // the awkward values, from tests/CMakeLists.txt
 
 using namespace zelmo;

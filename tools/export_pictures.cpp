@@ -11,7 +11,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
-#include "shell/pixels_format.h"
+#include "shell/look/pixels_format.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/appearance.h"
+#include "shell/look/appearance.h"
 
 #include <QApplication>
 #include <QFile>
@@ -12,7 +12,7 @@
 
 #include <memory>
 
-#include "shell/pictures.h"
+#include "shell/look/pictures.h"
 
 namespace zelmo {
 namespace {

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/controls.h"
+#include "shell/look/controls.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <qdrawutil.h>
 
-#include "shell/appearance.h"
-#include "shell/form_screen.h"
-#include "shell/option_button.h"
-#include "shell/pictures.h"
+#include "shell/look/appearance.h"
+#include "shell/look/form_screen.h"
+#include "shell/look/option_button.h"
+#include "shell/look/pictures.h"
 
 namespace zelmo {
 namespace {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/form_screen.h"
+#include "shell/look/form_screen.h"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "shell/appearance.h"
+#include "shell/look/appearance.h"
 
 namespace zelmo {
 QPoint PlaceOnScreen(const std::optional<QPoint>& wanted, QSize size, const QRect& screen, const QRect& area)

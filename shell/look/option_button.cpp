@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/option_button.h"
+#include "shell/look/option_button.h"
 
 #include <QAccessibleWidget>
 

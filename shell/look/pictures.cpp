@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/pictures.h"
+#include "shell/look/pictures.h"
 
 #include <QImageReader>
 #include <QResource>
 
 #include <cstring>
 
-#include "shell/pixels_format.h"
+#include "shell/look/pixels_format.h"
 
 namespace zelmo {
 namespace {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/process_browser_host.h"
+#include "shell/sites/process_browser_host.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "shell/site_windows.h"
+#include "shell/sites/site_windows.h"
 
 #ifndef ZELMO_HELPER_RELATIVE_PATH
 #define ZELMO_HELPER_RELATIVE_PATH "../libexec/zelmo/zelmo-browser"

@@ -3,7 +3,7 @@
 
 #include <QProcess>
 
-#include "shell/browser_host.h"
+#include "shell/sites/browser_host.h"
 
 namespace zelmo {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/site_windows.h"
+#include "shell/sites/site_windows.h"
 
 #include <array>
 #include <stdexcept>

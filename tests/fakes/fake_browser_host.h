@@ -7,8 +7,8 @@
 #include <QPointer>
 #include <vector>
 
-#include "shell/browser_host.h"
-#include "shell/site_windows.h"
+#include "shell/sites/browser_host.h"
+#include "shell/sites/site_windows.h"
 
 namespace zelmo::fakes {
 

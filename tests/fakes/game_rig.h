@@ -11,7 +11,7 @@
 #include "engine/system_sources.h"
 #include "fakes/engine_fakes.h"
 #include "fakes/fake_browser_host.h"
-#include "shell/appearance.h"
+#include "shell/look/appearance.h"
 
 namespace zelmo::fakes {
 
