@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Zelmo team
 # The front door: everything else is in the CMake presets.
 PRESET ?= $(if $(CI),ci,default)
 BUILD_DIR := build/$(PRESET)

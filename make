@@ -1,5 +1,6 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Zelmo team
 # The front door on a bare Debian: installs what is missing (make and the
 # compiler among it), then hands over to make.  `./make run`, `./make test`.
 set -eu

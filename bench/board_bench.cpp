@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Zelmo team
 // The game board's cost, in the game exactly as main() starts it: its first
 // show against a later one, and the resident memory that it adds to the menu's.
 // Prints one line of names and values: milliseconds and kilobytes.

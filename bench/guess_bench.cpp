@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Zelmo team
 // One committed guess, from the Return key to the verdict in the box, against
 // the baseline of the same keys in a bare line edit that does nothing with them.
 #include <QApplication>

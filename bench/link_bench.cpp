@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Zelmo team
 // The site link: time from the click to the site window on screen, the game's
 // own peak memory before and while the window is open, and what a second
 // click on the open link costs. Run under an X server (bench/run-link).

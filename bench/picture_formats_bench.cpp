@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Zelmo team
 // What each way of storing a picture costs to turn into pixels, against the
 // baseline of parsing and rendering its SVG: PNG, JPEG, and Qt's own pixel
 // layout (QImage's ARGB32 rows), which the game reads in place.

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Zelmo team
 // The baseline: a bare Qt Widgets window of the main menu's size.
 #include <QApplication>
 #include <QWidget>

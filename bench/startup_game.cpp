@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Zelmo team
 // The game exactly as main() starts it, stopped at the main menu's first frame.
 #include "app/composition.h"
 #include "app/run.h"

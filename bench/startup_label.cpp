@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Zelmo team
 // A second baseline: the bare window with one line of text, which is what
 // any window that shows text pays for starting fontconfig.
 #include <QApplication>

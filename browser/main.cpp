@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Zelmo team
 // The site windows' browser, in a process of its own so that the game never
 // loads a web engine. Started by the game with the window's name (Form1 or
 // Form2); it ends when the user closes the window or the game goes away.

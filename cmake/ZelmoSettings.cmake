@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Zelmo team
 # The deployment settings reach C++, XML and the Windows resource script as
 # literals; each gets the escapes of its language, so that any value a
 # packager sets arrives byte for byte and cannot change the code around it.

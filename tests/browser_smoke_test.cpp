@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Zelmo team
 // Starts the real browser helper on a local page, under the X server that the
 // test set-up starts, and waits until the page has loaded.
 #include <QProcess>

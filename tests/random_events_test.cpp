@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Zelmo team
 // A few thousand random clicks, keys and close requests across the form
 // screens, with a fixed seed; after every step the screens and the board
 // must still be in a state that a player can be in.

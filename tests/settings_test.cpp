@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Zelmo team
 // Deployment settings with quotes, backslashes, line breaks and markup: built
 // into the program through the same header template as the real ones, they
 // must arrive byte for byte, and labels must show them as they stand.

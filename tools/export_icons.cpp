@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Zelmo team
 // Writes the platform forms of the icons from their SVG sources:
 //   export-icons OUTDIR APP_ID
 // OUTDIR/hicolor/<size>x<size>/apps/APP_ID.png and scalable/apps/APP_ID.svg for

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Zelmo team
 // Renders the artwork's SVG sources into ready pixels at 1x and 2x, so that
 // the game never parses an SVG at 1x or 2x:
 //   export-pictures OUTDIR NAME:WIDTHxHEIGHT...

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Zelmo team
 // Writes a PNG of every asset and every screen into a folder, at one scale:
 //   snapshot OUTDIR [--scale 2]
 // Runs offscreen unless told otherwise.

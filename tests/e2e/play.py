@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Zelmo team
 """Plays one game of Zelmo as a person would, and reads the screen through
 the accessibility tree.  Run by run-e2e inside its X server and buses."""
 import os

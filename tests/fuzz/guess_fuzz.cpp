@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Zelmo team
 // libFuzzer: arbitrary text through the entry's conversion into the engine.
 // Whatever the text, nothing crashes, the engine only ever sees a 32-bit
 // whole number, and the counts stay possible.
