@@ -12,6 +12,9 @@
 #ifndef ZELMO_APP_ID
 #define ZELMO_APP_ID "org.example.Zelmo"
 #endif
+#ifndef ZELMO_VERSION
+#error "ZELMO_VERSION comes from the project's version in CMakeLists.txt"
+#endif
 
 namespace zelmo {
 
@@ -19,7 +22,7 @@ int RunZelmo(int argc, char* argv[], const std::function<void(Composition&)>& be
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zelmo"));
-    QApplication::setApplicationVersion(QStringLiteral("1.00"));
+    QApplication::setApplicationVersion(QStringLiteral(ZELMO_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(ZELMO_APP_ID));
     // Hiding or closing windows never ends the game; only "Выход" does.
     QApplication::setQuitOnLastWindowClosed(false);

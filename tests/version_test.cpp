@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Zelmo team
+// The version that the running game reports is the one that the changelog,
+// the manual pages, the metainfo, the Windows version record and the Debian
+// package state, as this build wrote them.
+#include <QCoreApplication>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QTest>
+#include <QTimer>
+
+#include "app/run.h"
+
+class VersionTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void filesStateTheGamesVersion_data();
+    void filesStateTheGamesVersion();
+
+private:
+    QString version_;
+};
+
+void VersionTest::initTestCase()
+{
+    // The game itself, started and stopped before its event loop does anything.
+    int argc = 1;
+    char name[] = "zelmo";
+    char* argv[] = {name, nullptr};
+    zelmo::RunZelmo(argc, argv, [this](zelmo::Composition&) {
+        version_ = QCoreApplication::applicationVersion();
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    });
+    QVERIFY(!version_.isEmpty());
+}
+
+void VersionTest::filesStateTheGamesVersion_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<bool>("numbers");
+    QTest::newRow("changelog") << "packaging/changelog" << R"re(^zelmo \(([^)]+)\) )re" << false;
+    QTest::newRow("manual page") << "packaging/zelmo.6" << R"re(^\.TH ZELMO 6 "[^"]*" "Zelmo ([^"]+)")re" << false;
+    QTest::newRow("Russian manual page") << "packaging/zelmo.ru.6" << R"re(^\.TH ZELMO 6 "[^"]*" "Zelmo ([^"]+)")re" << false;
+    QTest::newRow("metainfo") << "assets/" ZELMO_APP_ID ".metainfo.xml" << R"re(<release version="([^"]+)")re" << false;
+    QTest::newRow("FileVersion") << "assets/zelmo.rc" << R"re(VALUE "FileVersion", "([^"]+)")re" << false;
+    QTest::newRow("ProductVersion") << "assets/zelmo.rc" << R"re(VALUE "ProductVersion", "([^"]+)")re" << false;
+    QTest::newRow("FILEVERSION") << "assets/zelmo.rc" << R"re(^FILEVERSION (\S+)$)re" << true;
+    QTest::newRow("PRODUCTVERSION") << "assets/zelmo.rc" << R"re(^PRODUCTVERSION (\S+)$)re" << true;
+    QTest::newRow("Debian package") << "CPackConfig.cmake" << R"re(^set\(CPACK_PACKAGE_VERSION "([^"]+)"\)$)re" << false;
+}
+
+void VersionTest::filesStateTheGamesVersion()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, pattern);
+    QFETCH(bool, numbers);
+    QFile in(QStringLiteral(ZELMO_BINARY_DIR "/") + file);
+    QVERIFY2(in.open(QIODevice::ReadOnly), qPrintable(in.fileName()));
+    const QString text = QString::fromUtf8(in.readAll());
+    const QRegularExpression expression(pattern, QRegularExpression::MultilineOption);
+    QVERIFY(expression.isValid());
+    const QRegularExpressionMatch match = expression.match(text);
+    QVERIFY2(match.hasMatch(), qPrintable(pattern));
+
+    QString expected = version_;
+    if (numbers) {
+        // The version record's four numbers: "1.00" is 1,0,0,0.
+        QStringList parts;
+        for (const QString& part : version_.split(u'.'))
+            parts << QString::number(part.toInt());
+        while (parts.size() < 4)
+            parts << QStringLiteral("0");
+        expected = parts.join(u',');
+    }
+    QCOMPARE(match.captured(1), expected);
+}
+
+QTEST_APPLESS_MAIN(VersionTest)
+#include "version_test.moc"
