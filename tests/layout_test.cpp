@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QDesktopServices>
 #include <QGroupBox>
+#include <QHash>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
@@ -15,6 +16,8 @@
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QtMath>
+
+#include <cmath>
 #include <QWindow>
 
 #include "fakes/game_rig.h"
@@ -139,6 +142,9 @@ private slots:
     void everyControlHasAnAccessibleName();
     void placementStaysOnSmallScreens_data();
     void placementStaysOnSmallScreens();
+    void darkDesktopPalette_data();
+    void darkDesktopPalette();
+    void lightDesktopPaletteIsFollowed();
 
 private:
     fakes::UrlCatcher catcher;
@@ -568,6 +574,170 @@ void LayoutTest::pictures()
     const QRect inside = QRect(QPoint(), shown.size()).adjusted(border, border, -border, -border);
     QCOMPARE(shown.copy(inside), expected.copy(inside));
 }
+
+// ---- Desktop palettes: the forms stay readable under a dark one ----
+namespace {
+
+double Luminance(const QColor& colour)
+{
+    auto channel = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+}
+
+double Contrast(const QColor& a, const QColor& b)
+{
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// How well a text reads as drawn: its commonest pixel is the ground, the pixel
+// that stands out most from it is the ink.
+double InkContrast(const QImage& grab, QRect logical)
+{
+    const qreal ratio = grab.devicePixelRatio();
+    const QRect area(QPoint(qCeil(logical.left() * ratio), qCeil(logical.top() * ratio)),
+                     QPoint(int(logical.right() * ratio), int(logical.bottom() * ratio)));
+    QHash<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[grab.pixel(x, y)];
+    }
+    const QRgb ground = std::max_element(counts.keyValueBegin(), counts.keyValueEnd(),
+                                         [](auto a, auto b) { return a.second < b.second; })->first;
+    double best = 1;
+    for (auto it = counts.keyBegin(); it != counts.keyEnd(); ++it)
+        best = std::max(best, Contrast(QColor(*it), QColor(ground)));
+    return best;
+}
+
+// The texts and marks whose colours the desktop's palette names.
+enum class Mark { TypedDigits, HistoryRow, PageArrow, Verdict, ChosenDot, ButtonEdge };
+
+// How well one mark reads, from the drawn pixels; a button edge that is not
+// raised (light above, dark below) counts as unreadable.
+double Legibility(GameRig& rig, Mark mark)
+{
+    auto inside = [](QWidget* control) { return control->rect().adjusted(3, 3, -3, -3); };
+    auto grab = [](QWidget* control) { return control->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    rig.Window(ScreenId::UserForm2)->show();
+    switch (mark) {
+    case Mark::TypedDigits: {
+        auto* inp = rig.Find<QLineEdit>(ScreenId::UserForm2, "inp");
+        inp->setText(QStringLiteral("1234"));
+        inp->deselect();
+        return InkContrast(grab(inp), inside(inp).adjusted(0, 0, -40, 0)); // clear of the cursor
+    }
+    case Mark::HistoryRow: {
+        auto* row = rig.Find<QLineEdit>(ScreenId::UserForm2, "TextBox2");
+        row->setText(QStringLiteral("5678 - 0; 2"));
+        return InkContrast(grab(row), inside(row));
+    }
+    case Mark::PageArrow: {
+        QWidget* arrow = rig.Find(ScreenId::UserForm2, "Button3");
+        return InkContrast(grab(arrow), inside(arrow));
+    }
+    case Mark::Verdict: {
+        auto* pri = rig.Find<QLineEdit>(ScreenId::UserForm2, "pri");
+        pri->setText(QStringLiteral("Неправильный ввод"));
+        return InkContrast(grab(pri), inside(pri));
+    }
+    case Mark::ChosenDot: {
+        auto centre = [&](const char* name) {
+            auto* option = rig.Find<QRadioButton>(ScreenId::Form3, name);
+            QStyleOptionButton styleOption;
+            styleOption.initFrom(option);
+            const QRectF circle = option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &styleOption, option);
+            return PixelAt(grab(option), circle.center());
+        };
+        return Contrast(centre("OptionButton2"), centre("OptionButton1"));
+    }
+    case Mark::ButtonEdge: {
+        QWidget* button = rig.Find(ScreenId::UserForm2, "CommandButton1");
+        const QImage image = grab(button);
+        const QColor top = PixelAt(image, {button->width() / 2.0, 0}), bottom = PixelAt(image, {button->width() / 2.0, button->height() - 0.5});
+        return top.lightness() > bottom.lightness() ? Contrast(top, bottom) : 1.0;
+    }
+    }
+    return 0;
+}
+
+// A dark desktop palette, as dark desktop themes give one.
+QPalette DarkPalette()
+{
+    QPalette dark(QColor(0x35, 0x35, 0x35), QColor(0x2b, 0x2b, 0x2b));
+    for (auto [role, colour] : {std::pair{QPalette::WindowText, QColor(0xee, 0xee, 0xee)}, {QPalette::Text, QColor(0xff, 0xff, 0xff)},
+                                {QPalette::ButtonText, QColor(0xee, 0xee, 0xee)}, {QPalette::Base, QColor(0x1e, 0x1e, 0x1e)},
+                                {QPalette::Highlight, QColor(0x15, 0x53, 0x9e)}, {QPalette::Light, QColor(0x50, 0x50, 0x50)},
+                                {QPalette::Midlight, QColor(0x40, 0x40, 0x40)}, {QPalette::Dark, QColor(0x18, 0x18, 0x18)},
+                                {QPalette::Mid, QColor(0x25, 0x25, 0x25)}, {QPalette::Shadow, QColor(0, 0, 0)}})
+        dark.setColor(role, colour);
+    dark.setColor(QPalette::Disabled, QPalette::Text, QColor(0x80, 0x80, 0x80));
+    return dark;
+}
+
+// The application's palette for one scope.
+struct DesktopPalette {
+    explicit DesktopPalette(const QPalette& palette) : saved(QApplication::palette()) { QApplication::setPalette(palette); }
+    ~DesktopPalette() { QApplication::setPalette(saved); }
+    QPalette saved;
+};
+
+} // namespace
+
+void LayoutTest::darkDesktopPalette_data()
+{
+    QTest::addColumn<int>("mark");
+    QTest::newRow("typed digits in inp") << int(Mark::TypedDigits);
+    QTest::newRow("history row 2") << int(Mark::HistoryRow);
+    QTest::newRow("page arrow") << int(Mark::PageArrow);
+    QTest::newRow("pri's verdict") << int(Mark::Verdict);
+    QTest::newRow("chosen option's dot against an unchosen circle") << int(Mark::ChosenDot);
+    QTest::newRow("button edges") << int(Mark::ButtonEdge);
+}
+
+void LayoutTest::darkDesktopPalette()
+{
+    QFETCH(int, mark);
+    double standard = 0, dark = 0;
+    {
+        GameRig rig;
+        standard = Legibility(rig, Mark(mark));
+    }
+    {
+        DesktopPalette desktop(DarkPalette());
+        GameRig rig;
+        dark = Legibility(rig, Mark(mark));
+    }
+    const QByteArray figures = QByteArray::number(dark, 'f', 1) + ":1 under the dark palette, " + QByteArray::number(standard, 'f', 1)
+        + ":1 under the default one";
+    QVERIFY2(dark >= 0.8 * standard && dark >= std::min(3.0, standard), figures);
+    // The light scheme is the toolkit's own, which this test platform gives.
+    const QPalette light = FormPalette(DarkPalette()), toolkit = QApplication::palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const QColor mine = light.color(group, QPalette::ColorRole(role)), own = toolkit.color(group, QPalette::ColorRole(role));
+            QVERIFY2(mine.rgba() == own.rgba(), qPrintable(QStringLiteral("group %1 role %2: %3 against %4").arg(group).arg(role).arg(mine.name(QColor::HexArgb), own.name(QColor::HexArgb))));
+        }
+    }
+}
+
+void LayoutTest::lightDesktopPaletteIsFollowed()
+{
+    // A light palette of the desktop's own: the design's highlight text takes its highlight.
+    QPalette green = QApplication::palette();
+    green.setColor(QPalette::Highlight, QColor(0, 0x80, 0));
+    DesktopPalette desktop(green);
+    GameRig rig;
+    QWidget* button = rig.Find(ScreenId::UserForm1, "CommandButton1");
+    const QImage grab = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int nearGreen = 0;
+    for (int y = 0; y < grab.height(); ++y) {
+        for (int x = 0; x < grab.width(); ++x)
+            nearGreen += Distance(grab.pixelColor(x, y), QColor(0, 0x80, 0)) <= 16;
+    }
+    QVERIFY2(nearGreen > 20, qPrintable(QString::number(nearGreen)));
+}
+// ---- end of desktop palettes ----
 
 QTEST_MAIN(LayoutTest)
 #include "layout_test.moc"
