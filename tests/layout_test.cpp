@@ -145,6 +145,8 @@ private slots:
     void darkDesktopPalette_data();
     void darkDesktopPalette();
     void lightDesktopPaletteIsFollowed();
+    void classicEdges_data();
+    void classicEdges();
 
 private:
     fakes::UrlCatcher catcher;
@@ -738,6 +740,99 @@ void LayoutTest::lightDesktopPaletteIsFollowed()
     QVERIFY2(nearGreen > 20, qPrintable(QString::number(nearGreen)));
 }
 // ---- end of desktop palettes ----
+
+// ---- 3-D edges at every scale ----
+namespace {
+
+enum class EdgeKind { Raised, Sunken, Circle };
+
+// Device pixels from `from` along `step`: past the window's colour, through the
+// edge, up to the inside colour. `gap` tells whether the window's colour shows
+// between the edge and the inside.
+int EdgeRun(const QImage& image, QPoint from, QPoint step, const QColor& window, const QColor& inside, bool* gap)
+{
+    QPoint p = from;
+    while (image.valid(p) && image.pixelColor(p) == window)
+        p += step;
+    int run = 0;
+    for (; image.valid(p) && image.pixelColor(p) != inside; p += step, ++run)
+        *gap = *gap || image.pixelColor(p) == window;
+    return run;
+}
+
+} // namespace
+
+void LayoutTest::classicEdges_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QColor>("inside");
+
+    const int raised = int(EdgeKind::Raised), sunken = int(EdgeKind::Sunken), circle = int(EdgeKind::Circle);
+    QTest::newRow("inp") << "UserForm2" << "inp" << sunken << QColor(Qt::white);
+    QTest::newRow("pri") << "UserForm2" << "pri" << sunken << QColor(Qt::white);
+    QTest::newRow("history row") << "UserForm2" << "TextBox1" << sunken << QColor(0xFF, 0xE0, 0xC0);
+    QTest::newRow("rew") << "UserForm2" << "rew" << sunken << QColor(0xFF, 0xFF, 0x80);
+    QTest::newRow("board button") << "UserForm2" << "CommandButton1" << raised << QColor(0xFF, 0xC0, 0x80);
+    QTest::newRow("menu button") << "UserForm1" << "CommandButton1" << raised << QColor(0xFF, 0xFF, 0xC0);
+    QTest::newRow("options button") << "Form3" << "Button1" << raised << QColor(0, 0, 0x80);
+    QTest::newRow("option circle") << "Form3" << "OptionButton1" << circle << QColor(Qt::white);
+}
+
+void LayoutTest::classicEdges()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, control);
+    QFETCH(int, kind);
+    QFETCH(QColor, inside);
+
+    // Read in the window's own grab, where a control may begin mid-pixel at fractional scales.
+    GameRig rig;
+    QWidget* window = rig.WindowNamed(screen);
+    window->show();
+    QWidget* widget = window->findChild<QWidget*>(control);
+    const QImage grab = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal ratio = grab.devicePixelRatio();
+    QRectF area(widget->mapTo(window, QPoint()), widget->size());
+    if (auto* option = qobject_cast<QRadioButton*>(widget)) {
+        QStyleOptionButton styleOption;
+        styleOption.initFrom(option);
+        area = QRectF(option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &styleOption, option)).translated(area.topLeft());
+    }
+    const QColor around = window->palette().color(QPalette::Window);
+    auto device = [&](QPointF logical) { return QPoint(int(logical.x() * ratio), int(logical.y() * ratio)); };
+    const qreal middleY = area.intersected(QRectF(window->rect())).center().y(), outside = 2;
+    // Right of rew's caption, which sits in its top line.
+    const qreal column = kind == int(EdgeKind::Sunken) && control == "rew" ? area.right() - 10 : area.center().x();
+    bool gap = false;
+    const int left = EdgeRun(grab, device({std::max(0.0, area.left() - outside), middleY}), {1, 0}, around, inside, &gap);
+    const int top = EdgeRun(grab, device({column, area.top() - outside}), {0, 1}, around, inside, &gap);
+    const int right = EdgeRun(grab, device({area.right() + outside, middleY}), {-1, 0}, around, inside, &gap);
+    // rew reaches past the window's bottom edge.
+    const bool bottomShown = area.bottom() < window->height();
+    const int bottom = bottomShown ? EdgeRun(grab, device({column, area.bottom() + outside}), {0, -1}, around, inside, &gap) : -1;
+    const QByteArray runs = QByteArray("left, top, right, bottom: ") + QByteArray::number(left) + ", " + QByteArray::number(top) + ", "
+        + QByteArray::number(right) + ", " + QByteArray::number(bottom) + " device pixels";
+    QVERIFY2(!gap, runs);
+    // Two lines of one logical pixel each, as whole device pixels: the same on
+    // all four sides. The line in the face's own colour does not show.
+    const int both = std::max(2, qRound(2 * ratio)), outer = (both + 1) / 2;
+    if (kind == int(EdgeKind::Circle)) {
+        QVERIFY2(left >= both - 1 && top >= both - 1, runs); // smooth, so give or take a pixel
+        return;
+    }
+    // A sunken box's light outer line is lost in a white inside.
+    const bool lightInside = widget->palette().color(QPalette::Light) == inside;
+    const int darkSide = both, lightSide = kind == int(EdgeKind::Raised) ? both : lightInside ? 0 : outer;
+    const int topLeft = kind == int(EdgeKind::Sunken) ? darkSide : outer;
+    QVERIFY2(left == topLeft && top == topLeft && right == lightSide && (!bottomShown || bottom == lightSide), runs);
+    // Sunken: dark above and left, light below and right; raised the other way.
+    const int leftLightness = grab.pixelColor(device({std::max(0.0, area.left()), middleY})).lightness();
+    const int rightLightness = grab.pixelColor(device({area.right(), middleY})).lightness();
+    QVERIFY(kind == int(EdgeKind::Sunken) ? leftLightness < rightLightness : leftLightness > rightLightness);
+}
+// ---- end of 3-D edges ----
 
 QTEST_MAIN(LayoutTest)
 #include "layout_test.moc"

@@ -6,12 +6,12 @@
 #include <QHash>
 #include <QFontDatabase>
 #include <QLibraryInfo>
-#include <QStyleFactory>
 #include <QTranslator>
 #include <QWidget>
 
 #include <memory>
 
+#include "shell/look/classic_style.h"
 #include "shell/look/pictures.h"
 
 namespace zelmo {
@@ -79,7 +79,7 @@ void InstallAppearance(QApplication& app)
 {
     // The classic Windows look draws what the forms were made with: solid faces in
     // the palette's button colour, raised 3-D buttons, sunken boxes and circles.
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+    QApplication::setStyle(new ClassicStyle);
     InstallFonts();
     QCoreApplication::installTranslator(new QtTexts(&app));
 }

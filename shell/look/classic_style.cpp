@@ -1,0 +1,220 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/look/classic_style.h"
+
+#include <algorithm>
+
+#include <QIconEngine>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QStyleFactory>
+#include <QStyleOption>
+
+namespace zelmo {
+namespace {
+
+// Paints in whole device pixels while it lives: edges then land on the pixel
+// grid at fractional scales, where a window's child may start mid-pixel.
+class DevicePixels {
+public:
+    explicit DevicePixels(QPainter* painter) : painter(painter), toDevice(painter->deviceTransform())
+    {
+        painter->save();
+        painter->setWorldTransform(toDevice.inverted() * painter->worldTransform());
+    }
+    ~DevicePixels() { painter->restore(); }
+    DevicePixels(const DevicePixels&) = delete;
+    DevicePixels& operator=(const DevicePixels&) = delete;
+
+    qreal Ratio() const { return toDevice.m11(); }
+    // Each side to its nearest device pixel boundary, so neighbours meet without a gap.
+    QRect Map(const QRect& logical) const
+    {
+        const QRectF mapped = toDevice.mapRect(QRectF(logical));
+        return QRect(QPoint(qRound(mapped.left()), qRound(mapped.top())), QPoint(qRound(mapped.right()), qRound(mapped.bottom())))
+            .adjusted(0, 0, -1, -1);
+    }
+    // One logical line as whole device pixels, never less than one.
+    int Line(int logical) const { return std::max(logical, qRound(logical * Ratio())); }
+
+private:
+    QPainter* painter;
+    QTransform toDevice;
+};
+
+// A one-pixel ring: the top and left in one colour, the bottom and right in the
+// other, which also takes the two corners where they meet.
+void Ring(QPainter* painter, const QRect& r, const QColor& topLeft, const QColor& bottomRight)
+{
+    painter->fillRect(QRect(r.left(), r.top(), r.width() - 1, 1), topLeft);
+    painter->fillRect(QRect(r.left(), r.top() + 1, 1, r.height() - 2), topLeft);
+    painter->fillRect(QRect(r.left(), r.bottom(), r.width(), 1), bottomRight);
+    painter->fillRect(QRect(r.right(), r.top(), 1, r.height() - 1), bottomRight);
+}
+
+struct EdgeColours {
+    QColor outerTopLeft, outerBottomRight, innerTopLeft, innerBottomRight;
+};
+
+EdgeColours ColoursOf(Edge edge, const QPalette& palette)
+{
+    switch (edge) {
+    case Edge::Raised:
+        return {palette.light().color(), palette.shadow().color(), palette.button().color(), palette.dark().color()};
+    case Edge::Pressed:
+        return {palette.shadow().color(), palette.light().color(), palette.dark().color(), palette.button().color()};
+    case Edge::Sunken:
+        break;
+    }
+    return {palette.dark().color(), palette.light().color(), palette.shadow().color(), palette.button().color()};
+}
+
+// An option's circle: a sunken ring of two lines around its fill, and the dot
+// when it is selected; drawn smooth at the screen's own resolution.
+void DrawOptionCircle(QPainter* painter, const QStyleOption* option, int side)
+{
+    const QRect& r = option->rect;
+    const QRect square(r.left() + (r.width() - side) / 2, r.top() + (r.height() - side) / 2, side, side);
+    DevicePixels device(painter);
+    const QRect box = device.Map(square);
+    const int diameter = std::min(box.width(), box.height());
+    const QRectF circle(box.topLeft(), QSizeF(diameter, diameter));
+    const int outer = device.Line(1), thickness = std::max(2, qRound(2 * device.Ratio()));
+    const QPalette& palette = option->palette;
+    EdgeColours colours = ColoursOf(Edge::Sunken, palette);
+    // The face colour is the window's own around a caption: the circle's inner line keeps a light grey.
+    colours.innerBottomRight = palette.midlight().color();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(Qt::NoPen);
+    // The top-left half over the whole disc: where the halves meet, no background shows through.
+    auto disc = [&](qreal inset, const QColor& topLeft, const QColor& bottomRight) {
+        const QRectF part = circle.adjusted(inset, inset, -inset, -inset);
+        painter->setBrush(bottomRight);
+        painter->drawEllipse(part);
+        if (topLeft != bottomRight) {
+            painter->setBrush(topLeft);
+            painter->drawPie(part, 45 * 16, 180 * 16);
+        }
+    };
+    disc(0, colours.outerTopLeft, colours.outerBottomRight);
+    disc(outer, colours.innerTopLeft, colours.innerBottomRight);
+    const bool pressedOrDisabled = (option->state & QStyle::State_Sunken) || !(option->state & QStyle::State_Enabled);
+    const QColor fill = (pressedOrDisabled ? palette.button() : palette.base()).color();
+    disc(thickness, fill, fill);
+    if (option->state & QStyle::State_On) {
+        const qreal dot = std::max(4, qRound(4 * device.Ratio()));
+        const qreal inset = (diameter - dot) / 2.0;
+        disc(inset, palette.text().color(), palette.text().color());
+    }
+}
+
+// The classic information icon, a speech bubble with a blue "i", drawn at
+// whatever size it is asked for.
+class InformationIcon final : public QIconEngine {
+public:
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override
+    {
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->translate(rect.topLeft());
+        painter->scale(rect.width() / 32.0, rect.height() / 32.0);
+        QPainterPath bubble;
+        bubble.addEllipse(QRectF(2.5, 1.5, 26, 21));
+        QPainterPath tail;
+        tail.moveTo(10, 19);
+        tail.lineTo(12.5, 28.5);
+        tail.lineTo(18.5, 21);
+        tail.closeSubpath();
+        bubble = bubble.united(tail);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(QColor(0x80, 0x80, 0x80));
+        painter->drawPath(bubble.translated(2, 2));
+        painter->setPen(QPen(Qt::black, 1));
+        painter->setBrush(Qt::white);
+        painter->drawPath(bubble);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(QColor(0, 0, 0xFF));
+        painter->drawEllipse(QRectF(13.5, 4, 4, 4));
+        painter->drawRect(QRectF(14, 10, 3, 8.5));
+        painter->drawRect(QRectF(12, 10, 2, 1.5));
+        painter->drawRect(QRectF(12, 17, 7, 1.5));
+        painter->restore();
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        QPixmap pixels(size);
+        pixels.fill(Qt::transparent);
+        QPainter painter(&pixels);
+        paint(&painter, QRect(QPoint(), size), mode, state);
+        return pixels;
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
+    QIconEngine* clone() const override { return new InformationIcon; }
+};
+
+} // namespace
+
+void DrawEdge(QPainter* painter, const QRect& rect, const QPalette& palette, Edge edge, const QBrush* fill)
+{
+    DevicePixels device(painter);
+    const QRect box = device.Map(rect);
+    // Two logical lines as whole device pixels: at 1.5x, three; the outer line takes the odd one.
+    const int thickness = std::max(2, qRound(2 * device.Ratio())), outer = (thickness + 1) / 2;
+    const EdgeColours colours = ColoursOf(edge, palette);
+    for (int i = 0; i < thickness; ++i) {
+        const QRect ring = box.adjusted(i, i, -i, -i);
+        if (i < outer)
+            Ring(painter, ring, colours.outerTopLeft, colours.outerBottomRight);
+        else
+            Ring(painter, ring, colours.innerTopLeft, colours.innerBottomRight);
+    }
+    if (fill)
+        painter->fillRect(box.adjusted(thickness, thickness, -thickness, -thickness), *fill);
+}
+
+ClassicStyle::ClassicStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Windows"))) {}
+
+void ClassicStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const
+{
+    switch (element) {
+    case PE_PanelButtonCommand:
+        if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
+            const State state = option->state;
+            const bool pressedDefault = (button->features & QStyleOptionButton::DefaultButton) && (state & State_Sunken);
+            if (!pressedDefault && (state & (State_Raised | State_On | State_Sunken))) {
+                const QBrush fill = !(state & State_Sunken) && (state & State_On)
+                    ? QBrush(option->palette.light().color(), Qt::Dense4Pattern)
+                    : option->palette.button();
+                DrawEdge(painter, option->rect, option->palette, state & (State_Sunken | State_On) ? Edge::Pressed : Edge::Raised, &fill);
+                return;
+            }
+        }
+        break;
+    case PE_PanelLineEdit:
+        if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option); frame && frame->lineWidth > 0) {
+            DrawEdge(painter, option->rect, option->palette, Edge::Sunken, &option->palette.base());
+            return;
+        }
+        break;
+    case PE_FrameLineEdit:
+        DrawEdge(painter, option->rect, option->palette, Edge::Sunken);
+        return;
+    case PE_IndicatorRadioButton:
+        DrawOptionCircle(painter, option, proxy()->pixelMetric(PM_ExclusiveIndicatorWidth, option, widget));
+        return;
+    default:
+        break;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+QIcon ClassicStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const
+{
+    if (icon == SP_MessageBoxInformation)
+        return QIcon(new InformationIcon);
+    return QProxyStyle::standardIcon(icon, option, widget);
+}
+
+} // namespace zelmo
