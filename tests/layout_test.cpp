@@ -147,6 +147,8 @@ private slots:
     void lightDesktopPaletteIsFollowed();
     void classicEdges_data();
     void classicEdges();
+    void greyedOutText_data();
+    void greyedOutText();
 
 private:
     fakes::UrlCatcher catcher;
@@ -833,6 +835,45 @@ void LayoutTest::classicEdges()
     QVERIFY(kind == int(EdgeKind::Sunken) ? leftLightness < rightLightness : leftLightness > rightLightness);
 }
 // ---- end of 3-D edges ----
+
+// ---- Greyed-out text of the disabled boxes, as drawn ----
+void LayoutTest::greyedOutText_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QColor>("ink");
+
+    // Halfway from the box's own text colour to grey: readable, and of its own hue.
+    QTest::newRow("first row of a page, blue") << "TextBox1" << QColor(0x40, 0x40, 0xBF);
+    QTest::newRow("other rows, window-text") << "TextBox2" << QColor(0x40, 0x40, 0x40);
+    QTest::newRow("second page's first row") << "TextBox14" << QColor(0x40, 0x40, 0xBF);
+    QTest::newRow("pri, red") << "pri" << QColor(0xBF, 0x40, 0x40);
+}
+
+void LayoutTest::greyedOutText()
+{
+    QFETCH(QString, control);
+    QFETCH(QColor, ink);
+
+    GameRig rig;
+    QWidget* board = rig.Window(ScreenId::UserForm2);
+    board->show();
+    auto* box = board->findChild<QLineEdit*>(control);
+    QVERIFY(!box->isEnabled());
+    box->setText(QStringLiteral("1111 - 0; 1"));
+    const QImage grab = box->grab(box->rect().adjusted(3, 3, -3, -3)).toImage().convertToFormat(QImage::Format_RGB32); // inside the edge
+    // The stems of the digits cover whole pixels: the pixel that stands out most
+    // from the box's face is the ink itself.
+    const QColor face = box->palette().color(QPalette::Disabled, QPalette::Base);
+    QColor drawn = face;
+    for (int y = 0; y < grab.height(); ++y) {
+        for (int x = 0; x < grab.width(); ++x) {
+            if (Distance(grab.pixelColor(x, y), face) > Distance(drawn, face))
+                drawn = grab.pixelColor(x, y);
+        }
+    }
+    QVERIFY2(Distance(drawn, ink) <= 8, qPrintable(drawn.name()));
+}
+// ---- end of greyed-out text ----
 
 QTEST_MAIN(LayoutTest)
 #include "layout_test.moc"
