@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -16,9 +17,9 @@
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QtMath>
+#include <QWindow>
 
 #include <cmath>
-#include <QWindow>
 
 #include "fakes/game_rig.h"
 #include "fakes/url_catcher.h"
@@ -26,6 +27,7 @@
 #include "shell/look/form_screen.h"
 #include "shell/look/appearance.h"
 #include "shell/look/pictures.h"
+#include "shell/message_box.h"
 #include "shell/settings.h"
 
 using namespace zelmo;
@@ -149,6 +151,7 @@ private slots:
     void classicEdges();
     void greyedOutText_data();
     void greyedOutText();
+    void informationIconIsSharp();
 
 private:
     fakes::UrlCatcher catcher;
@@ -874,6 +877,26 @@ void LayoutTest::greyedOutText()
     QVERIFY2(Distance(drawn, ink) <= 8, qPrintable(drawn.name()));
 }
 // ---- end of greyed-out text ----
+
+// ---- The message box's icon at the screen's resolution ----
+void LayoutTest::informationIconIsSharp()
+{
+    GameRig rig; // the game's own style
+    const auto box = MakeMessageBox("Правила", "Правила", MessageIcon::Information, nullptr);
+    const QPixmap shown = box->iconPixmap();
+    const qreal ratio = qApp->devicePixelRatio();
+    // 32 logical pixels, each of them drawn, not a 32 px image scaled up on screen.
+    QCOMPARE(shown.deviceIndependentSize(), QSizeF(32, 32));
+    QCOMPARE(shown.size(), QSize(qRound(32 * ratio), qRound(32 * ratio)));
+    const QImage image = shown.toImage().convertToFormat(QImage::Format_ARGB32);
+    int blue = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            blue += image.pixel(x, y) == qRgb(0, 0, 0xFF);
+    }
+    QVERIFY2(blue >= 30 * ratio * ratio, qPrintable(QString::number(blue))); // the "i", solid at any scale
+}
+// ---- end of the message box's icon ----
 
 QTEST_MAIN(LayoutTest)
 #include "layout_test.moc"

@@ -108,41 +108,49 @@ void DrawOptionCircle(QPainter* painter, const QStyleOption* option, int side)
     }
 }
 
-// The classic information icon, a speech bubble with a blue "i", drawn at
-// whatever size it is asked for.
+// The classic information icon, a speech bubble with a blue "i": the Windows
+// style's own 32 px image at its own size, and the same shapes drawn at any other.
 class InformationIcon final : public QIconEngine {
 public:
+    explicit InformationIcon(QIcon classic) : classic(std::move(classic)) {}
+
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override
     {
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing);
         painter->translate(rect.topLeft());
         painter->scale(rect.width() / 32.0, rect.height() / 32.0);
+        // In the 32 px image's own pixels.
         QPainterPath bubble;
-        bubble.addEllipse(QRectF(2.5, 1.5, 26, 21));
+        bubble.addEllipse(QRectF(0.5, 0.5, 29, 24));
         QPainterPath tail;
-        tail.moveTo(10, 19);
-        tail.lineTo(12.5, 28.5);
-        tail.lineTo(18.5, 21);
+        tail.moveTo(13.5, 22.5);
+        tail.lineTo(18.5, 30);
+        tail.lineTo(18.5, 22.5);
         tail.closeSubpath();
         bubble = bubble.united(tail);
+        const QColor grey(0x99, 0x99, 0x99);
         painter->setPen(Qt::NoPen);
-        painter->setBrush(QColor(0x80, 0x80, 0x80));
-        painter->drawPath(bubble.translated(2, 2));
-        painter->setPen(QPen(Qt::black, 1));
+        painter->setBrush(grey);
+        painter->drawPath(bubble.translated(2, 1.5));
         painter->setBrush(Qt::white);
+        painter->setPen(QPen(Qt::black, 1));
         painter->drawPath(bubble);
+        painter->setPen(QPen(grey, 1));
+        painter->drawArc(QRectF(0.5, 0.5, 29, 24), 60 * 16, 150 * 16); // the lit upper left
         painter->setPen(Qt::NoPen);
         painter->setBrush(QColor(0, 0, 0xFF));
-        painter->drawEllipse(QRectF(13.5, 4, 4, 4));
-        painter->drawRect(QRectF(14, 10, 3, 8.5));
-        painter->drawRect(QRectF(12, 10, 2, 1.5));
-        painter->drawRect(QRectF(12, 17, 7, 1.5));
+        painter->drawEllipse(QRectF(12, 4, 6, 4));
+        painter->drawRect(QRectF(13, 10, 5, 10));
+        painter->drawRect(QRectF(11, 10, 2, 1));
+        painter->drawRect(QRectF(11, 19, 9, 1));
         painter->restore();
     }
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
     {
+        if (classic.availableSizes(mode, state).contains(size))
+            return classic.pixmap(size, mode, state);
         QPixmap pixels(size);
         pixels.fill(Qt::transparent);
         QPainter painter(&pixels);
@@ -151,7 +159,10 @@ public:
     }
 
     QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
-    QIconEngine* clone() const override { return new InformationIcon; }
+    QIconEngine* clone() const override { return new InformationIcon(classic); }
+
+private:
+    QIcon classic;
 };
 
 } // namespace
@@ -213,7 +224,7 @@ void ClassicStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
 QIcon ClassicStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const
 {
     if (icon == SP_MessageBoxInformation)
-        return QIcon(new InformationIcon);
+        return QIcon(new InformationIcon(QProxyStyle::standardIcon(icon, option, widget)));
     return QProxyStyle::standardIcon(icon, option, widget);
 }
 
