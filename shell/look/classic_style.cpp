@@ -165,6 +165,18 @@ private:
     QIcon classic;
 };
 
+// A flat line of one logical pixel along the inside of rect, and the fill it encloses.
+void DrawOutline(QPainter* painter, const QRect& rect, const QColor& colour, const QBrush* fill = nullptr)
+{
+    DevicePixels device(painter);
+    const QRect box = device.Map(rect);
+    const int line = device.Line(1);
+    for (int i = 0; i < line; ++i)
+        Ring(painter, box.adjusted(i, i, -i, -i), colour, colour);
+    if (fill)
+        painter->fillRect(box.adjusted(line, line, -line, -line), *fill);
+}
+
 } // namespace
 
 void DrawEdge(QPainter* painter, const QRect& rect, const QPalette& palette, Edge edge, const QBrush* fill)
@@ -193,16 +205,23 @@ void ClassicStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
     case PE_PanelButtonCommand:
         if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
             const State state = option->state;
-            const bool pressedDefault = (button->features & QStyleOptionButton::DefaultButton) && (state & State_Sunken);
-            if (!pressedDefault && (state & (State_Raised | State_On | State_Sunken))) {
-                const QBrush fill = !(state & State_Sunken) && (state & State_On)
-                    ? QBrush(option->palette.light().color(), Qt::Dense4Pattern)
-                    : option->palette.button();
+            const QBrush fill = !(state & State_Sunken) && (state & State_On)
+                ? QBrush(option->palette.light().color(), Qt::Dense4Pattern)
+                : option->palette.button();
+            // A default button pressed goes flat, as the message box's OK does.
+            if ((button->features & QStyleOptionButton::DefaultButton) && (state & State_Sunken)) {
+                DrawOutline(painter, option->rect, option->palette.dark().color(), &fill);
+                return;
+            }
+            if (state & (State_Raised | State_On | State_Sunken)) {
                 DrawEdge(painter, option->rect, option->palette, state & (State_Sunken | State_On) ? Edge::Pressed : Edge::Raised, &fill);
                 return;
             }
         }
         break;
+    case PE_FrameDefaultButton:
+        DrawOutline(painter, option->rect, option->palette.shadow().color());
+        return;
     case PE_PanelLineEdit:
         if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option); frame && frame->lineWidth > 0) {
             DrawEdge(painter, option->rect, option->palette, Edge::Sunken, &option->palette.base());
