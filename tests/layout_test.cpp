@@ -718,6 +718,13 @@ void LayoutTest::darkDesktopPalette()
     const QByteArray figures = QByteArray::number(dark, 'f', 1) + ":1 under the dark palette, " + QByteArray::number(standard, 'f', 1)
         + ":1 under the default one";
     QVERIFY2(dark >= 0.8 * standard && dark >= std::min(3.0, standard), figures);
+    // The desktop turns dark while the game runs.
+    {
+        GameRig rig;
+        DesktopPalette desktop(DarkPalette());
+        dark = Legibility(rig, Mark(mark));
+    }
+    QVERIFY2(dark >= 0.8 * standard && dark >= std::min(3.0, standard), QByteArray::number(dark, 'f', 1) + ":1 after turning dark");
     // The light scheme is the toolkit's own, which this test platform gives.
     const QPalette light = FormPalette(DarkPalette()), toolkit = QApplication::palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
