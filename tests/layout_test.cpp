@@ -827,9 +827,9 @@ void LayoutTest::classicEdges()
     const QByteArray runs = QByteArray("left, top, right, bottom: ") + QByteArray::number(left) + ", " + QByteArray::number(top) + ", "
         + QByteArray::number(right) + ", " + QByteArray::number(bottom) + " device pixels";
     QVERIFY2(!gap, runs);
-    // Two lines of one logical pixel each, as whole device pixels: the same on
-    // all four sides. The line in the face's own colour does not show.
-    const int both = std::max(2, qRound(2 * ratio)), outer = (both + 1) / 2;
+    // Two lines of one logical pixel each, as the nearest whole device pixels (the
+    // thinner on a tie): the same on all four sides. The line in the face's own colour does not show.
+    const int both = std::max(2, qCeil(2 * ratio - 0.5)), outer = (both + 1) / 2;
     if (kind == int(EdgeKind::Circle)) {
         QVERIFY2(left >= both - 1 && top >= both - 1, runs); // smooth, so give or take a pixel
         return;

@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QtMath>
 
 namespace zelmo {
 namespace {
@@ -34,8 +35,9 @@ public:
         return QRect(QPoint(qRound(mapped.left()), qRound(mapped.top())), QPoint(qRound(mapped.right()), qRound(mapped.bottom())))
             .adjusted(0, 0, -1, -1);
     }
-    // One logical line as whole device pixels, never less than one.
-    int Line(int logical) const { return std::max(logical, qRound(logical * Ratio())); }
+    // Logical pixels as whole device pixels, never fewer: the nearest, and on a
+    // tie the thinner, which keeps clear of what lies inside.
+    int Lines(int logical) const { return std::max(logical, qCeil(logical * Ratio() - 0.5)); }
 
 private:
     QPainter* painter;
@@ -79,7 +81,7 @@ void DrawOptionCircle(QPainter* painter, const QStyleOption* option, int side)
     const QRect box = device.Map(square);
     const int diameter = std::min(box.width(), box.height());
     const QRectF circle(box.topLeft(), QSizeF(diameter, diameter));
-    const int outer = device.Line(1), thickness = std::max(2, qRound(2 * device.Ratio()));
+    const int thickness = device.Lines(2), outer = (thickness + 1) / 2;
     const QPalette& palette = option->palette;
     EdgeColours colours = ColoursOf(Edge::Sunken, palette);
     // The face colour is the window's own around a caption: the circle's inner line keeps a light grey.
@@ -170,7 +172,7 @@ void DrawOutline(QPainter* painter, const QRect& rect, const QColor& colour, con
 {
     DevicePixels device(painter);
     const QRect box = device.Map(rect);
-    const int line = device.Line(1);
+    const int line = device.Lines(1);
     for (int i = 0; i < line; ++i)
         Ring(painter, box.adjusted(i, i, -i, -i), colour, colour);
     if (fill)
@@ -184,7 +186,7 @@ void DrawEdge(QPainter* painter, const QRect& rect, const QPalette& palette, Edg
     DevicePixels device(painter);
     const QRect box = device.Map(rect);
     // Two logical lines as whole device pixels: at 1.5x, three; the outer line takes the odd one.
-    const int thickness = std::max(2, qRound(2 * device.Ratio())), outer = (thickness + 1) / 2;
+    const int thickness = device.Lines(2), outer = (thickness + 1) / 2;
     const EdgeColours colours = ColoursOf(edge, palette);
     for (int i = 0; i < thickness; ++i) {
         const QRect ring = box.adjusted(i, i, -i, -i);
