@@ -4,11 +4,13 @@
 #include <QAccessible>
 #include <QDesktopServices>
 #include <QGroupBox>
+#include <QHash>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -18,12 +20,15 @@
 #include <QtMath>
 #include <QWindow>
 
+#include <cmath>
+
 #include "fakes/game_rig.h"
 #include "fakes/url_catcher.h"
 #include "screens/main_menu.h"
 #include "shell/look/form_screen.h"
 #include "shell/look/appearance.h"
 #include "shell/look/pictures.h"
+#include "shell/message_box.h"
 #include "shell/settings.h"
 
 using namespace zelmo;
@@ -140,6 +145,14 @@ private slots:
     void everyControlHasAnAccessibleName();
     void placementStaysOnSmallScreens_data();
     void placementStaysOnSmallScreens();
+    void darkDesktopPalette_data();
+    void darkDesktopPalette();
+    void lightDesktopPaletteIsFollowed();
+    void classicEdges_data();
+    void classicEdges();
+    void greyedOutText_data();
+    void greyedOutText();
+    void informationIconIsSharp();
 
 private:
     fakes::UrlCatcher catcher;
@@ -569,6 +582,329 @@ void LayoutTest::pictures()
     const QRect inside = QRect(QPoint(), shown.size()).adjusted(border, border, -border, -border);
     QCOMPARE(shown.copy(inside), expected.copy(inside));
 }
+
+// ---- Desktop palettes: the forms stay readable under a dark one ----
+namespace {
+
+double Luminance(const QColor& colour)
+{
+    auto channel = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+}
+
+double Contrast(const QColor& a, const QColor& b)
+{
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// How well a text reads as drawn: its commonest pixel is the ground, the pixel
+// that stands out most from it is the ink.
+double InkContrast(const QImage& grab, QRect logical)
+{
+    const qreal ratio = grab.devicePixelRatio();
+    const QRect area(QPoint(qCeil(logical.left() * ratio), qCeil(logical.top() * ratio)),
+                     QPoint(int(logical.right() * ratio), int(logical.bottom() * ratio)));
+    QHash<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[grab.pixel(x, y)];
+    }
+    const QRgb ground = std::max_element(counts.keyValueBegin(), counts.keyValueEnd(),
+                                         [](auto a, auto b) { return a.second < b.second; })->first;
+    double best = 1;
+    for (auto it = counts.keyBegin(); it != counts.keyEnd(); ++it)
+        best = std::max(best, Contrast(QColor(*it), QColor(ground)));
+    return best;
+}
+
+// The texts and marks whose colours the desktop's palette names.
+enum class Mark { TypedDigits, HistoryRow, PageArrow, Verdict, ChosenDot, ButtonEdge };
+
+// How well one mark reads, from the drawn pixels; a button edge that is not
+// raised (light above, dark below) counts as unreadable.
+double Legibility(GameRig& rig, Mark mark)
+{
+    auto inside = [](QWidget* control) { return control->rect().adjusted(3, 3, -3, -3); };
+    auto grab = [](QWidget* control) { return control->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    rig.Window(ScreenId::UserForm2)->show();
+    switch (mark) {
+    case Mark::TypedDigits: {
+        auto* inp = rig.Find<QLineEdit>(ScreenId::UserForm2, "inp");
+        inp->setText(QStringLiteral("1234"));
+        inp->deselect();
+        return InkContrast(grab(inp), inside(inp).adjusted(0, 0, -40, 0)); // clear of the cursor
+    }
+    case Mark::HistoryRow: {
+        auto* row = rig.Find<QLineEdit>(ScreenId::UserForm2, "TextBox2");
+        row->setText(QStringLiteral("5678 - 0; 2"));
+        return InkContrast(grab(row), inside(row));
+    }
+    case Mark::PageArrow: {
+        QWidget* arrow = rig.Find(ScreenId::UserForm2, "Button3");
+        return InkContrast(grab(arrow), inside(arrow));
+    }
+    case Mark::Verdict: {
+        auto* pri = rig.Find<QLineEdit>(ScreenId::UserForm2, "pri");
+        pri->setText(QStringLiteral("Неправильный ввод"));
+        return InkContrast(grab(pri), inside(pri));
+    }
+    case Mark::ChosenDot: {
+        auto centre = [&](const char* name) {
+            auto* option = rig.Find<QRadioButton>(ScreenId::Form3, name);
+            QStyleOptionButton styleOption;
+            styleOption.initFrom(option);
+            const QRectF circle = option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &styleOption, option);
+            return PixelAt(grab(option), circle.center());
+        };
+        return Contrast(centre("OptionButton2"), centre("OptionButton1"));
+    }
+    case Mark::ButtonEdge: {
+        QWidget* button = rig.Find(ScreenId::UserForm2, "CommandButton1");
+        const QImage image = grab(button);
+        const QColor top = PixelAt(image, {button->width() / 2.0, 0}), bottom = PixelAt(image, {button->width() / 2.0, button->height() - 0.5});
+        return top.lightness() > bottom.lightness() ? Contrast(top, bottom) : 1.0;
+    }
+    }
+    return 0;
+}
+
+// A dark desktop palette, as dark desktop themes give one.
+QPalette DarkPalette()
+{
+    QPalette dark(QColor(0x35, 0x35, 0x35), QColor(0x2b, 0x2b, 0x2b));
+    for (auto [role, colour] : {std::pair{QPalette::WindowText, QColor(0xee, 0xee, 0xee)}, {QPalette::Text, QColor(0xff, 0xff, 0xff)},
+                                {QPalette::ButtonText, QColor(0xee, 0xee, 0xee)}, {QPalette::Base, QColor(0x1e, 0x1e, 0x1e)},
+                                {QPalette::Highlight, QColor(0x15, 0x53, 0x9e)}, {QPalette::Light, QColor(0x50, 0x50, 0x50)},
+                                {QPalette::Midlight, QColor(0x40, 0x40, 0x40)}, {QPalette::Dark, QColor(0x18, 0x18, 0x18)},
+                                {QPalette::Mid, QColor(0x25, 0x25, 0x25)}, {QPalette::Shadow, QColor(0, 0, 0)}})
+        dark.setColor(role, colour);
+    dark.setColor(QPalette::Disabled, QPalette::Text, QColor(0x80, 0x80, 0x80));
+    return dark;
+}
+
+// The application's palette for one scope.
+struct DesktopPalette {
+    explicit DesktopPalette(const QPalette& palette) : saved(QApplication::palette()) { QApplication::setPalette(palette); }
+    ~DesktopPalette() { QApplication::setPalette(saved); }
+    QPalette saved;
+};
+
+} // namespace
+
+void LayoutTest::darkDesktopPalette_data()
+{
+    QTest::addColumn<int>("mark");
+    QTest::newRow("typed digits in inp") << int(Mark::TypedDigits);
+    QTest::newRow("history row 2") << int(Mark::HistoryRow);
+    QTest::newRow("page arrow") << int(Mark::PageArrow);
+    QTest::newRow("pri's verdict") << int(Mark::Verdict);
+    QTest::newRow("chosen option's dot against an unchosen circle") << int(Mark::ChosenDot);
+    QTest::newRow("button edges") << int(Mark::ButtonEdge);
+}
+
+void LayoutTest::darkDesktopPalette()
+{
+    QFETCH(int, mark);
+    double standard = 0, dark = 0;
+    {
+        GameRig rig;
+        standard = Legibility(rig, Mark(mark));
+    }
+    {
+        DesktopPalette desktop(DarkPalette());
+        GameRig rig;
+        dark = Legibility(rig, Mark(mark));
+    }
+    const QByteArray figures = QByteArray::number(dark, 'f', 1) + ":1 under the dark palette, " + QByteArray::number(standard, 'f', 1)
+        + ":1 under the default one";
+    QVERIFY2(dark >= 0.8 * standard && dark >= std::min(3.0, standard), figures);
+    // The desktop turns dark while the game runs.
+    {
+        GameRig rig;
+        DesktopPalette desktop(DarkPalette());
+        dark = Legibility(rig, Mark(mark));
+    }
+    QVERIFY2(dark >= 0.8 * standard && dark >= std::min(3.0, standard), QByteArray::number(dark, 'f', 1) + ":1 after turning dark");
+    // The light scheme is the toolkit's own, which this test platform gives.
+    const QPalette light = FormPalette(DarkPalette()), toolkit = QApplication::palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const QColor mine = light.color(group, QPalette::ColorRole(role)), own = toolkit.color(group, QPalette::ColorRole(role));
+            QVERIFY2(mine.rgba() == own.rgba(), qPrintable(QStringLiteral("group %1 role %2: %3 against %4").arg(group).arg(role).arg(mine.name(QColor::HexArgb), own.name(QColor::HexArgb))));
+        }
+    }
+}
+
+void LayoutTest::lightDesktopPaletteIsFollowed()
+{
+    // A light palette of the desktop's own: the design's highlight text takes its highlight.
+    QPalette green = QApplication::palette();
+    green.setColor(QPalette::Highlight, QColor(0, 0x80, 0));
+    DesktopPalette desktop(green);
+    GameRig rig;
+    QWidget* button = rig.Find(ScreenId::UserForm1, "CommandButton1");
+    const QImage grab = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int nearGreen = 0;
+    for (int y = 0; y < grab.height(); ++y) {
+        for (int x = 0; x < grab.width(); ++x)
+            nearGreen += Distance(grab.pixelColor(x, y), QColor(0, 0x80, 0)) <= 16;
+    }
+    QVERIFY2(nearGreen > 20, qPrintable(QString::number(nearGreen)));
+}
+// ---- end of desktop palettes ----
+
+// ---- 3-D edges at every scale ----
+namespace {
+
+enum class EdgeKind { Raised, Sunken, Circle };
+
+// Device pixels from `from` along `step`: past the window's colour, through the
+// edge, up to the inside colour. `gap` tells whether the window's colour shows
+// between the edge and the inside.
+int EdgeRun(const QImage& image, QPoint from, QPoint step, const QColor& window, const QColor& inside, bool* gap)
+{
+    QPoint p = from;
+    while (image.valid(p) && image.pixelColor(p) == window)
+        p += step;
+    int run = 0;
+    for (; image.valid(p) && image.pixelColor(p) != inside; p += step, ++run)
+        *gap = *gap || image.pixelColor(p) == window;
+    return run;
+}
+
+} // namespace
+
+void LayoutTest::classicEdges_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QColor>("inside");
+
+    const int raised = int(EdgeKind::Raised), sunken = int(EdgeKind::Sunken), circle = int(EdgeKind::Circle);
+    QTest::newRow("inp") << "UserForm2" << "inp" << sunken << QColor(Qt::white);
+    QTest::newRow("pri") << "UserForm2" << "pri" << sunken << QColor(Qt::white);
+    QTest::newRow("history row") << "UserForm2" << "TextBox1" << sunken << QColor(0xFF, 0xE0, 0xC0);
+    QTest::newRow("rew") << "UserForm2" << "rew" << sunken << QColor(0xFF, 0xFF, 0x80);
+    QTest::newRow("board button") << "UserForm2" << "CommandButton1" << raised << QColor(0xFF, 0xC0, 0x80);
+    QTest::newRow("menu button") << "UserForm1" << "CommandButton1" << raised << QColor(0xFF, 0xFF, 0xC0);
+    QTest::newRow("options button") << "Form3" << "Button1" << raised << QColor(0, 0, 0x80);
+    QTest::newRow("option circle") << "Form3" << "OptionButton1" << circle << QColor(Qt::white);
+}
+
+void LayoutTest::classicEdges()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, control);
+    QFETCH(int, kind);
+    QFETCH(QColor, inside);
+
+    // Read in the window's own grab, where a control may begin mid-pixel at fractional scales.
+    GameRig rig;
+    QWidget* window = rig.WindowNamed(screen);
+    window->show();
+    QWidget* widget = window->findChild<QWidget*>(control);
+    const QImage grab = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal ratio = grab.devicePixelRatio();
+    QRectF area(widget->mapTo(window, QPoint()), widget->size());
+    if (auto* option = qobject_cast<QRadioButton*>(widget)) {
+        QStyleOptionButton styleOption;
+        styleOption.initFrom(option);
+        area = QRectF(option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &styleOption, option)).translated(area.topLeft());
+    }
+    const QColor around = window->palette().color(QPalette::Window);
+    auto device = [&](QPointF logical) { return QPoint(int(logical.x() * ratio), int(logical.y() * ratio)); };
+    const qreal middleY = area.intersected(QRectF(window->rect())).center().y(), outside = 2;
+    // Right of rew's caption, which sits in its top line.
+    const qreal column = kind == int(EdgeKind::Sunken) && control == "rew" ? area.right() - 10 : area.center().x();
+    bool gap = false;
+    const int left = EdgeRun(grab, device({std::max(0.0, area.left() - outside), middleY}), {1, 0}, around, inside, &gap);
+    const int top = EdgeRun(grab, device({column, area.top() - outside}), {0, 1}, around, inside, &gap);
+    const int right = EdgeRun(grab, device({area.right() + outside, middleY}), {-1, 0}, around, inside, &gap);
+    // rew reaches past the window's bottom edge.
+    const bool bottomShown = area.bottom() < window->height();
+    const int bottom = bottomShown ? EdgeRun(grab, device({column, area.bottom() + outside}), {0, -1}, around, inside, &gap) : -1;
+    const QByteArray runs = QByteArray("left, top, right, bottom: ") + QByteArray::number(left) + ", " + QByteArray::number(top) + ", "
+        + QByteArray::number(right) + ", " + QByteArray::number(bottom) + " device pixels";
+    QVERIFY2(!gap, runs);
+    // Two lines of one logical pixel each, as the nearest whole device pixels (the
+    // thinner on a tie): the same on all four sides. The line in the face's own colour does not show.
+    const int both = std::max(2, qCeil(2 * ratio - 0.5)), outer = (both + 1) / 2;
+    if (kind == int(EdgeKind::Circle)) {
+        QVERIFY2(left >= both - 1 && top >= both - 1, runs); // smooth, so give or take a pixel
+        return;
+    }
+    // A sunken box's light outer line is lost in a white inside.
+    const bool lightInside = widget->palette().color(QPalette::Light) == inside;
+    const int darkSide = both, lightSide = kind == int(EdgeKind::Raised) ? both : lightInside ? 0 : outer;
+    const int topLeft = kind == int(EdgeKind::Sunken) ? darkSide : outer;
+    QVERIFY2(left == topLeft && top == topLeft && right == lightSide && (!bottomShown || bottom == lightSide), runs);
+    // Sunken: dark above and left, light below and right; raised the other way.
+    const int leftLightness = grab.pixelColor(device({std::max(0.0, area.left()), middleY})).lightness();
+    const int rightLightness = grab.pixelColor(device({area.right(), middleY})).lightness();
+    QVERIFY(kind == int(EdgeKind::Sunken) ? leftLightness < rightLightness : leftLightness > rightLightness);
+}
+// ---- end of 3-D edges ----
+
+// ---- Greyed-out text of the disabled boxes, as drawn ----
+void LayoutTest::greyedOutText_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QColor>("ink");
+
+    // Halfway from the box's own text colour to grey: readable, and of its own hue.
+    QTest::newRow("first row of a page, blue") << "TextBox1" << QColor(0x40, 0x40, 0xBF);
+    QTest::newRow("other rows, window-text") << "TextBox2" << QColor(0x40, 0x40, 0x40);
+    QTest::newRow("second page's first row") << "TextBox14" << QColor(0x40, 0x40, 0xBF);
+    QTest::newRow("pri, red") << "pri" << QColor(0xBF, 0x40, 0x40);
+}
+
+void LayoutTest::greyedOutText()
+{
+    QFETCH(QString, control);
+    QFETCH(QColor, ink);
+
+    GameRig rig;
+    QWidget* board = rig.Window(ScreenId::UserForm2);
+    board->show();
+    auto* box = board->findChild<QLineEdit*>(control);
+    QVERIFY(!box->isEnabled());
+    box->setText(QStringLiteral("1111 - 0; 1"));
+    const QImage grab = box->grab(box->rect().adjusted(3, 3, -3, -3)).toImage().convertToFormat(QImage::Format_RGB32); // inside the edge
+    // The stems of the digits cover whole pixels: the pixel that stands out most
+    // from the box's face is the ink itself.
+    const QColor face = box->palette().color(QPalette::Disabled, QPalette::Base);
+    QColor drawn = face;
+    for (int y = 0; y < grab.height(); ++y) {
+        for (int x = 0; x < grab.width(); ++x) {
+            if (Distance(grab.pixelColor(x, y), face) > Distance(drawn, face))
+                drawn = grab.pixelColor(x, y);
+        }
+    }
+    QVERIFY2(Distance(drawn, ink) <= 8, qPrintable(drawn.name()));
+}
+// ---- end of greyed-out text ----
+
+// ---- The message box's icon at the screen's resolution ----
+void LayoutTest::informationIconIsSharp()
+{
+    GameRig rig; // the game's own style
+    const auto box = MakeMessageBox("Правила", "Правила", MessageIcon::Information, nullptr);
+    const QPixmap shown = box->iconPixmap();
+    const qreal ratio = qApp->devicePixelRatio();
+    // 32 logical pixels, each of them drawn, not a 32 px image scaled up on screen.
+    QCOMPARE(shown.deviceIndependentSize(), QSizeF(32, 32));
+    QCOMPARE(shown.size(), QSize(qRound(32 * ratio), qRound(32 * ratio)));
+    const QImage image = shown.toImage().convertToFormat(QImage::Format_ARGB32);
+    int blue = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            blue += image.pixel(x, y) == qRgb(0, 0, 0xFF);
+    }
+    QVERIFY2(blue >= 30 * ratio * ratio, qPrintable(QString::number(blue))); // the "i", solid at any scale
+}
+// ---- end of the message box's icon ----
 
 QTEST_MAIN(LayoutTest)
 #include "layout_test.moc"

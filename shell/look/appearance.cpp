@@ -7,12 +7,12 @@
 #include <QHash>
 #include <QFontDatabase>
 #include <QLibraryInfo>
-#include <QStyleFactory>
 #include <QTranslator>
 #include <QWidget>
 
 #include <memory>
 
+#include "shell/look/classic_style.h"
 #include "shell/look/pictures.h"
 
 namespace zelmo {
@@ -80,7 +80,7 @@ void InstallAppearance(QApplication& app)
 {
     // The classic Windows look draws what the forms were made with: solid faces in
     // the palette's button colour, raised 3-D buttons, sunken boxes and circles.
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+    QApplication::setStyle(new ClassicStyle);
     InstallFonts();
     QCoreApplication::installTranslator(new QtTexts(&app));
 }
@@ -161,6 +161,38 @@ QFont FormFont(const QString& family, qreal points, int weight)
     font.setPointSizeF(points);
     font.setWeight(static_cast<QFont::Weight>(weight));
     return font;
+}
+
+bool IsDarkPalette(const QPalette& palette)
+{
+    return palette.color(QPalette::WindowText).lightness() > palette.color(QPalette::Window).lightness()
+        || palette.color(QPalette::Text).lightness() > palette.color(QPalette::Base).lightness();
+}
+
+QPalette FormPalette(const QPalette& desktop)
+{
+    if (!IsDarkPalette(desktop))
+        return desktop;
+    // Qt's own palette where no desktop theme gives one.
+    const QColor window(0xef, 0xef, 0xef), disabledText(0xbe, 0xbe, 0xbe);
+    QPalette light(Qt::black, window, Qt::white, QColor(0x9f, 0x9f, 0x9f), QColor(0xb8, 0xb8, 0xb8), Qt::black, Qt::white,
+                   Qt::white, window);
+    light.setColor(QPalette::Midlight, QColor(0xca, 0xca, 0xca));
+    light.setColor(QPalette::Shadow, QColor(0x76, 0x76, 0x76));
+    light.setColor(QPalette::Highlight, QColor(0x30, 0x8c, 0xc6));
+    light.setColor(QPalette::HighlightedText, Qt::white);
+    light.setColor(QPalette::Link, Qt::blue);
+    light.setColor(QPalette::LinkVisited, Qt::magenta);
+    light.setColor(QPalette::AlternateBase, QColor(0xf7, 0xf7, 0xf7));
+    light.setColor(QPalette::ToolTipBase, QColor(0xff, 0xff, 0xdc));
+    light.setColor(QPalette::ToolTipText, Qt::black);
+    light.setColor(QPalette::PlaceholderText, QColor(0, 0, 0, 0x80));
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::Dark})
+        light.setColor(QPalette::Disabled, role, disabledText);
+    light.setColor(QPalette::Disabled, QPalette::Base, window);
+    light.setColor(QPalette::Disabled, QPalette::Shadow, QColor(0xb1, 0xb1, 0xb1));
+    light.setColor(QPalette::Disabled, QPalette::Highlight, QColor(0x91, 0x91, 0x91));
+    return light;
 }
 
 void SetColours(QWidget* widget, const QColor& text, const QColor& background)

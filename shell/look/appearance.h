@@ -6,6 +6,7 @@
 #include <QCursor>
 #include <QFont>
 #include <QIcon>
+#include <QPalette>
 #include <QPixmap>
 #include <QString>
 
@@ -28,6 +29,13 @@ QString ResolvedFamily(const QString& family, int weight);
 
 // The design's font: family (resolved as above), size in points, weight.
 QFont FormFont(const QString& family, qreal points, int weight = QFont::Normal);
+// The palette that the form screens resolve the system colours in: the
+// desktop's own while it is light; under a dark one, the toolkit's default
+// light scheme, as on the system the forms were drawn for, whose system
+// colours stay light in its dark mode. Message boxes and menus keep the desktop's.
+QPalette FormPalette(const QPalette& desktop);
+bool IsDarkPalette(const QPalette& palette);
+
 // Text and background colours of a control; labels paint their background.
 void SetColours(QWidget* widget, const QColor& text, const QColor& background);
 

@@ -5,9 +5,9 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <qdrawutil.h>
 
 #include "shell/look/appearance.h"
+#include "shell/look/classic_style.h"
 #include "shell/look/form_screen.h"
 #include "shell/look/option_button.h"
 #include "shell/look/pictures.h"
@@ -15,7 +15,7 @@
 namespace zelmo {
 namespace {
 
-constexpr int kBorderWidth = 2; // a frame's sunken line, then its raised one
+constexpr int kBorderWidth = 2; // a frame's two sunken lines
 
 template <typename Control>
 Control* Place(Control* control, const ControlLook& look)
@@ -113,8 +113,7 @@ void CaptionFrame::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const QFontMetrics metrics(font());
     const QRect border = Border();
-    qDrawShadePanel(&painter, border, palette(), true, 1);
-    qDrawShadePanel(&painter, border.adjusted(1, 1, -1, -1), palette(), false, 1);
+    DrawEdge(&painter, border, palette(), Edge::Sunken);
     const QRect caption(8, 0, metrics.horizontalAdvance(title()) + 4, metrics.height());
     painter.fillRect(caption, palette().color(QPalette::Window));
     painter.setPen(palette().color(QPalette::WindowText));

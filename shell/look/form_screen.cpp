@@ -64,7 +64,8 @@ FormScreen::FormScreen(const FormLook& look)
     const QRect whole = screen ? screen->geometry() : QRect(QPoint(), look.clientSize);
     const QRect area = screen ? screen->availableGeometry() : whole;
     setGeometry(QRect(PlaceOnScreen(look.position, look.clientSize, whole, area), look.clientSize));
-    QPalette palette = this->palette();
+    // Every control below takes its system colours from here.
+    QPalette palette = FormPalette(this->palette());
     palette.setColor(QPalette::Window, look.background);
     setPalette(palette);
     setAutoFillBackground(true);

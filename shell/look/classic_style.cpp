@@ -1,0 +1,252 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/look/classic_style.h"
+
+#include <algorithm>
+
+#include <QIconEngine>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QStyleFactory>
+#include <QStyleOption>
+#include <QtMath>
+
+namespace zelmo {
+namespace {
+
+// Paints in whole device pixels while it lives: edges then land on the pixel
+// grid at fractional scales, where a window's child may start mid-pixel.
+class DevicePixels {
+public:
+    explicit DevicePixels(QPainter* painter) : painter(painter), toDevice(painter->deviceTransform())
+    {
+        painter->save();
+        painter->setWorldTransform(toDevice.inverted() * painter->worldTransform());
+    }
+    ~DevicePixels() { painter->restore(); }
+    DevicePixels(const DevicePixels&) = delete;
+    DevicePixels& operator=(const DevicePixels&) = delete;
+
+    qreal Ratio() const { return toDevice.m11(); }
+    // Each side to its nearest device pixel boundary, so neighbours meet without a gap.
+    QRect Map(const QRect& logical) const
+    {
+        const QRectF mapped = toDevice.mapRect(QRectF(logical));
+        return QRect(QPoint(qRound(mapped.left()), qRound(mapped.top())), QPoint(qRound(mapped.right()), qRound(mapped.bottom())))
+            .adjusted(0, 0, -1, -1);
+    }
+    // Logical pixels as whole device pixels, never fewer: the nearest, and on a
+    // tie the thinner, which keeps clear of what lies inside.
+    int Lines(int logical) const { return std::max(logical, qCeil(logical * Ratio() - 0.5)); }
+
+private:
+    QPainter* painter;
+    QTransform toDevice;
+};
+
+// A one-pixel ring: the top and left in one colour, the bottom and right in the
+// other, which also takes the two corners where they meet.
+void Ring(QPainter* painter, const QRect& r, const QColor& topLeft, const QColor& bottomRight)
+{
+    painter->fillRect(QRect(r.left(), r.top(), r.width() - 1, 1), topLeft);
+    painter->fillRect(QRect(r.left(), r.top() + 1, 1, r.height() - 2), topLeft);
+    painter->fillRect(QRect(r.left(), r.bottom(), r.width(), 1), bottomRight);
+    painter->fillRect(QRect(r.right(), r.top(), 1, r.height() - 1), bottomRight);
+}
+
+struct EdgeColours {
+    QColor outerTopLeft, outerBottomRight, innerTopLeft, innerBottomRight;
+};
+
+EdgeColours ColoursOf(Edge edge, const QPalette& palette)
+{
+    switch (edge) {
+    case Edge::Raised:
+        return {palette.light().color(), palette.shadow().color(), palette.button().color(), palette.dark().color()};
+    case Edge::Pressed:
+        return {palette.shadow().color(), palette.light().color(), palette.dark().color(), palette.button().color()};
+    case Edge::Sunken:
+        break;
+    }
+    return {palette.dark().color(), palette.light().color(), palette.shadow().color(), palette.button().color()};
+}
+
+// An option's circle: a sunken ring of two lines around its fill, and the dot
+// when it is selected; drawn smooth at the screen's own resolution.
+void DrawOptionCircle(QPainter* painter, const QStyleOption* option, int side)
+{
+    const QRect& r = option->rect;
+    const QRect square(r.left() + (r.width() - side) / 2, r.top() + (r.height() - side) / 2, side, side);
+    DevicePixels device(painter);
+    const QRect box = device.Map(square);
+    const int diameter = std::min(box.width(), box.height());
+    const QRectF circle(box.topLeft(), QSizeF(diameter, diameter));
+    const int thickness = device.Lines(2), outer = (thickness + 1) / 2;
+    const QPalette& palette = option->palette;
+    EdgeColours colours = ColoursOf(Edge::Sunken, palette);
+    // The face colour is the window's own around a caption: the circle's inner line keeps a light grey.
+    colours.innerBottomRight = palette.midlight().color();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(Qt::NoPen);
+    // The top-left half over the whole disc: where the halves meet, no background shows through.
+    auto disc = [&](qreal inset, const QColor& topLeft, const QColor& bottomRight) {
+        const QRectF part = circle.adjusted(inset, inset, -inset, -inset);
+        painter->setBrush(bottomRight);
+        painter->drawEllipse(part);
+        if (topLeft != bottomRight) {
+            painter->setBrush(topLeft);
+            painter->drawPie(part, 45 * 16, 180 * 16);
+        }
+    };
+    disc(0, colours.outerTopLeft, colours.outerBottomRight);
+    disc(outer, colours.innerTopLeft, colours.innerBottomRight);
+    const bool pressedOrDisabled = (option->state & QStyle::State_Sunken) || !(option->state & QStyle::State_Enabled);
+    const QColor fill = (pressedOrDisabled ? palette.button() : palette.base()).color();
+    disc(thickness, fill, fill);
+    if (option->state & QStyle::State_On) {
+        const qreal dot = std::max(4, qRound(4 * device.Ratio()));
+        const qreal inset = (diameter - dot) / 2.0;
+        disc(inset, palette.text().color(), palette.text().color());
+    }
+}
+
+// The classic information icon, a speech bubble with a blue "i": the Windows
+// style's own 32 px image at its own size, and the same shapes drawn at any other.
+class InformationIcon final : public QIconEngine {
+public:
+    explicit InformationIcon(QIcon classic) : classic(std::move(classic)) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override
+    {
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->translate(rect.topLeft());
+        painter->scale(rect.width() / 32.0, rect.height() / 32.0);
+        // In the 32 px image's own pixels.
+        QPainterPath bubble;
+        bubble.addEllipse(QRectF(0.5, 0.5, 29, 24));
+        QPainterPath tail;
+        tail.moveTo(13.5, 22.5);
+        tail.lineTo(18.5, 30);
+        tail.lineTo(18.5, 22.5);
+        tail.closeSubpath();
+        bubble = bubble.united(tail);
+        const QColor grey(0x99, 0x99, 0x99);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(grey);
+        painter->drawPath(bubble.translated(2, 1.5));
+        painter->setBrush(Qt::white);
+        painter->setPen(QPen(Qt::black, 1));
+        painter->drawPath(bubble);
+        painter->setPen(QPen(grey, 1));
+        painter->drawArc(QRectF(0.5, 0.5, 29, 24), 60 * 16, 150 * 16); // the lit upper left
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(QColor(0, 0, 0xFF));
+        painter->drawEllipse(QRectF(12, 4, 6, 4));
+        painter->drawRect(QRectF(13, 10, 5, 10));
+        painter->drawRect(QRectF(11, 10, 2, 1));
+        painter->drawRect(QRectF(11, 19, 9, 1));
+        painter->restore();
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        if (classic.availableSizes(mode, state).contains(size))
+            return classic.pixmap(size, mode, state);
+        QPixmap pixels(size);
+        pixels.fill(Qt::transparent);
+        QPainter painter(&pixels);
+        paint(&painter, QRect(QPoint(), size), mode, state);
+        return pixels;
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
+    QIconEngine* clone() const override { return new InformationIcon(classic); }
+
+private:
+    QIcon classic;
+};
+
+// A flat line of one logical pixel along the inside of rect, and the fill it encloses.
+void DrawOutline(QPainter* painter, const QRect& rect, const QColor& colour, const QBrush* fill = nullptr)
+{
+    DevicePixels device(painter);
+    const QRect box = device.Map(rect);
+    const int line = device.Lines(1);
+    for (int i = 0; i < line; ++i)
+        Ring(painter, box.adjusted(i, i, -i, -i), colour, colour);
+    if (fill)
+        painter->fillRect(box.adjusted(line, line, -line, -line), *fill);
+}
+
+} // namespace
+
+void DrawEdge(QPainter* painter, const QRect& rect, const QPalette& palette, Edge edge, const QBrush* fill)
+{
+    DevicePixels device(painter);
+    const QRect box = device.Map(rect);
+    // Two logical lines as whole device pixels: at 1.5x, three; the outer line takes the odd one.
+    const int thickness = device.Lines(2), outer = (thickness + 1) / 2;
+    const EdgeColours colours = ColoursOf(edge, palette);
+    for (int i = 0; i < thickness; ++i) {
+        const QRect ring = box.adjusted(i, i, -i, -i);
+        if (i < outer)
+            Ring(painter, ring, colours.outerTopLeft, colours.outerBottomRight);
+        else
+            Ring(painter, ring, colours.innerTopLeft, colours.innerBottomRight);
+    }
+    if (fill)
+        painter->fillRect(box.adjusted(thickness, thickness, -thickness, -thickness), *fill);
+}
+
+ClassicStyle::ClassicStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Windows"))) {}
+
+void ClassicStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const
+{
+    switch (element) {
+    case PE_PanelButtonCommand:
+        if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
+            const State state = option->state;
+            const QBrush fill = !(state & State_Sunken) && (state & State_On)
+                ? QBrush(option->palette.light().color(), Qt::Dense4Pattern)
+                : option->palette.button();
+            // A default button pressed goes flat, as the message box's OK does.
+            if ((button->features & QStyleOptionButton::DefaultButton) && (state & State_Sunken)) {
+                DrawOutline(painter, option->rect, option->palette.dark().color(), &fill);
+                return;
+            }
+            if (state & (State_Raised | State_On | State_Sunken)) {
+                DrawEdge(painter, option->rect, option->palette, state & (State_Sunken | State_On) ? Edge::Pressed : Edge::Raised, &fill);
+                return;
+            }
+        }
+        break;
+    case PE_FrameDefaultButton:
+        DrawOutline(painter, option->rect, option->palette.shadow().color());
+        return;
+    case PE_PanelLineEdit:
+        if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option); frame && frame->lineWidth > 0) {
+            DrawEdge(painter, option->rect, option->palette, Edge::Sunken, &option->palette.base());
+            return;
+        }
+        break;
+    case PE_FrameLineEdit:
+        DrawEdge(painter, option->rect, option->palette, Edge::Sunken);
+        return;
+    case PE_IndicatorRadioButton:
+        DrawOptionCircle(painter, option, proxy()->pixelMetric(PM_ExclusiveIndicatorWidth, option, widget));
+        return;
+    default:
+        break;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+QIcon ClassicStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const
+{
+    if (icon == SP_MessageBoxInformation)
+        return QIcon(new InformationIcon(QProxyStyle::standardIcon(icon, option, widget)));
+    return QProxyStyle::standardIcon(icon, option, widget);
+}
+
+} // namespace zelmo
