@@ -126,6 +126,9 @@ void GameBoard::ShowScreen()
     // The board is shown only for a new game; an edit left pending in the old one is gone.
     inpEdited = false;
     FormScreen::ShowScreen();
+    // Every new game starts at the keyboard in inp: the focus the last game left on
+    // "Сдаюсь!", "Выход" or an arrow would turn the first Enter into that button's press.
+    inp->setFocus(Qt::OtherFocusReason);
 }
 
 bool GameBoard::eventFilter(QObject* watched, QEvent* event)

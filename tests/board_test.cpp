@@ -68,6 +68,8 @@ private slots:
     void newBoardShowsPageOne();
     void arrowsSwitchPages();
     void newGameKeepsThePage();
+    void everyNewBoardTakesTheKeysInInp_data();
+    void everyNewBoardTakesTheKeysInInp();
     void commit_data();
     void commit();
     void focusBackInInputWithTextSelected_data();
@@ -132,6 +134,49 @@ void BoardTest::newGameKeepsThePage()
     rig.Click(ScreenId::UserForm1, "CommandButton1");
     QVERIFY(rig.Shown("Button4") && rig.Shown("TextBox14"));
     QCOMPARE(rig.Text("TextBox1"), QString());
+}
+
+void BoardTest::everyNewBoardTakesTheKeysInInp_data()
+{
+    // Where the last game left the focus, and the key or close request that left the board.
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QString>("leave");
+    QTest::newRow("Return on \"Сдаюсь!\"") << "Button2" << "return";
+    QTest::newRow("Space on \"Выход\"") << "CommandButton1" << "space";
+    QTest::newRow("down arrow, then the title bar's close") << "Button3" << "close";
+    QTest::newRow("up arrow on page 2, then the title bar's close") << "Button4" << "close";
+}
+
+void BoardTest::everyNewBoardTakesTheKeysInInp()
+{
+    QFETCH(QString, focus);
+    QFETCH(QString, leave);
+
+    BoardRig rig;
+    QWidget* board = rig.Window(ScreenId::UserForm2);
+    for (int game = 1; game <= 3; ++game) {
+        QCOMPARE(QApplication::focusWidget(), rig.Inp());
+        // The keys go wherever the focus is.
+        const std::size_t revealed = rig.messages.shown.size();
+        QTest::keyClicks(QApplication::focusWidget(), rig.WrongGuess());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(rig.messages.shown.size(), revealed);
+        QVERIFY(board->isVisible());
+        QCOMPARE(rig.State().Attempt, 2);
+        QCOMPARE(rig.Text("inp"), rig.WrongGuess());
+
+        if (focus == QLatin1String("Button4") && rig.Shown("Button3"))
+            rig.Click(ScreenId::UserForm2, "Button3");
+        rig.Find(ScreenId::UserForm2, focus.toLatin1().constData())->setFocus(Qt::TabFocusReason);
+        if (leave == QLatin1String("close"))
+            board->close();
+        else
+            QTest::keyClick(QApplication::focusWidget(), leave == QLatin1String("return") ? Qt::Key_Return : Qt::Key_Space);
+        QVERIFY(!board->isVisible());
+
+        rig.Click(ScreenId::UserForm1, "CommandButton1");
+        QApplication::setActiveWindow(board); // as the window manager does
+    }
 }
 
 void BoardTest::commit_data()
