@@ -7,6 +7,8 @@
 #include <QFocusEvent>
 #include <QTest>
 
+#include <map>
+
 #include "engine/texts.h"
 #include "fakes/game_rig.h"
 
@@ -81,6 +83,8 @@ private slots:
     void lastTwoRowsAreNeverShown();
     void optionChoice_data();
     void optionChoice();
+    void optionKeys_data();
+    void optionKeys();
     void choiceSurvivesVisits_data();
     void choiceSurvivesVisits();
 };
@@ -400,6 +404,57 @@ void BoardTest::optionChoice()
     }
     for (const char* name : {"OptionButton1", "OptionButton2", "OptionButton3"})
         QCOMPARE(rig.Find<QRadioButton>(ScreenId::Form3, name)->isChecked(), selected == QLatin1String(name));
+}
+
+void BoardTest::optionKeys_data()
+{
+    // The option clicked first, the keys pressed then, the option selected and the one focused afterwards.
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<int>("focused");
+
+    QTest::newRow("Down from four") << 2 << "Down" << 3 << 3;
+    QTest::newRow("Right from four") << 2 << "Right" << 3 << 3;
+    QTest::newRow("Up from four") << 2 << "Up" << 1 << 1;
+    QTest::newRow("Left from four") << 2 << "Left" << 1 << 1;
+    QTest::newRow("Down from five wraps to three") << 3 << "Down" << 1 << 1;
+    QTest::newRow("Right from five wraps to three") << 3 << "Right" << 1 << 1;
+    QTest::newRow("Up from three wraps to five") << 1 << "Up" << 3 << 3;
+    QTest::newRow("Left from three wraps to five") << 1 << "Left" << 3 << 3;
+    QTest::newRow("once round") << 2 << "Down Down Down" << 2 << 2;
+    QTest::newRow("there and back") << 1 << "Down Up" << 1 << 1;
+    // Tab and Shift+Tab still stop at every option, selected or not, and select none.
+    QTest::newRow("Shift+Tab after Down") << 1 << "Down Shift+Tab" << 2 << 1;
+    QTest::newRow("Tab after Up") << 1 << "Up Tab" << 3 << 4;
+}
+
+void BoardTest::optionKeys()
+{
+    QFETCH(int, start);
+    QFETCH(QString, keys);
+    QFETCH(int, selected);
+    QFETCH(int, focused);
+
+    GameRig rig;
+    rig.Click(ScreenId::UserForm1, "Button4");
+    QApplication::setActiveWindow(rig.Window(ScreenId::Form3));
+    const QByteArray names[] = {"OptionButton1", "OptionButton2", "OptionButton3", "Button1"};
+    rig.Click(ScreenId::Form3, names[start - 1].constData());
+    QCOMPARE(QApplication::focusWidget()->objectName(), names[start - 1]);
+    const std::map<QString, std::pair<Qt::Key, Qt::KeyboardModifiers>> press{
+        {"Up", {Qt::Key_Up, {}}}, {"Down", {Qt::Key_Down, {}}}, {"Left", {Qt::Key_Left, {}}},
+        {"Right", {Qt::Key_Right, {}}}, {"Tab", {Qt::Key_Tab, {}}}, {"Shift+Tab", {Qt::Key_Backtab, Qt::ShiftModifier}}};
+    for (const QString& key : keys.split(QLatin1Char(' ')))
+        QTest::keyClick(QApplication::focusWidget(), press.at(key).first, press.at(key).second);
+
+    QCOMPARE(QApplication::focusWidget()->objectName(), names[focused - 1]);
+    for (int option = 1; option <= 3; ++option)
+        QCOMPARE(rig.Find<QRadioButton>(ScreenId::Form3, names[option - 1].constData())->isChecked(), option == selected);
+    // And the next game plays what the keys chose.
+    rig.Click(ScreenId::Form3, "Button1");
+    rig.Click(ScreenId::UserForm1, "CommandButton1");
+    QCOMPARE(rig.game.engine.State(VariantWithDigits(selected + 2)).Attempt, 1);
 }
 
 void BoardTest::choiceSurvivesVisits_data()
