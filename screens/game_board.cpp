@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/game_board.h"
 
+#include <limits>
+
 #include <QFocusEvent>
 #include <QLocale>
 #include <QTimer>
@@ -63,6 +65,7 @@ GameBoard::GameBoard(ScreenManager& screens, Engine& engine)
     pri->setEnabled(false);
     pri->setAccessibleName(QStringLiteral("Информация"));
     pri->setAccessibleDescription(QStringLiteral("Ответ на последнее введённое число"));
+    inp->setMaxLength(std::numeric_limits<int>::max()); // no limit: a long paste stays whole
     inp->setAccessibleName(QStringLiteral("Ввод числа"));
     inp->setAccessibleDescription(QStringLiteral("Число из разных цифр; Enter — проверить"));
     CommandButton1 = MakeButton(this, {"CommandButton1", {192, 216, 80, 32}, QStringLiteral("Выход"), tahoma9Bold,

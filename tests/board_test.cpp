@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QClipboard>
 #include <QLineEdit>
 #include <QLabel>
 #include <QLocale>
@@ -80,6 +81,7 @@ private slots:
     void conversion_data();
     void conversion();
     void textThatIsNoNumberLeavesTheEngineAlone();
+    void aLongPasteStaysWhole();
     void lastTwoRowsAreNeverShown();
     void optionChoice_data();
     void optionChoice();
@@ -351,6 +353,20 @@ void BoardTest::textThatIsNoNumberLeavesTheEngineAlone()
         QCOMPARE(rig.Text("TextBox1"), row);
         QCOMPARE(rig.Text("TextBox2"), QString());
     }
+}
+
+void BoardTest::aLongPasteStaysWhole()
+{
+    BoardRig rig;
+    // Past the toolkit's default limit of 32767 characters.
+    const QString pasted = QStringLiteral(" 1234").repeated(10000);
+    QApplication::clipboard()->setText(pasted);
+    QTest::keyClick(rig.Inp(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(rig.Text("inp").size(), pasted.size());
+    QCOMPARE(rig.Text("inp"), pasted);
+    QTest::keyClick(rig.Inp(), Qt::Key_Return);
+    QCOMPARE(rig.Text("pri"), QStringLiteral("Неправильный ввод"));
+    QCOMPARE(rig.State().Attempt, 1);
 }
 
 void BoardTest::lastTwoRowsAreNeverShown()
