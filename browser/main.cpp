@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include "shell/look/appearance.h"
+#include "shell/sites/process_browser_host.h"
 #include "shell/sites/site_windows.h"
 
 namespace {
@@ -116,5 +117,8 @@ int main(int argc, char* argv[])
     });
 
     window.show();
+    // The game takes an end before this line as a helper that could not start.
+    std::fputs(zelmo::kHelperWindowShown, stdout);
+    std::fflush(stdout);
     return QApplication::exec();
 }

@@ -82,9 +82,12 @@ void BrowserSmokeTest::reportsItsWindowAndEndsWithItsParent()
     helper.start();
     QVERIFY(helper.waitForStarted(10000));
 
+    // First the line that tells the game that the window is up, then the report.
+    const QByteArray shown("zelmo-browser: window shown\n");
     QByteArray said;
-    QTRY_VERIFY_WITH_TIMEOUT((said += helper.readAllStandardOutput()).contains('\n'), 90000);
-    const QByteArray line = said.left(said.indexOf('\n'));
+    QTRY_VERIFY_WITH_TIMEOUT((said += helper.readAllStandardOutput()).indexOf('\n', shown.size()) > 0, 90000);
+    QVERIFY2(said.startsWith(shown), said.constData());
+    const QByteArray line = said.mid(shown.size(), said.indexOf('\n', shown.size()) - shown.size());
     QVERIFY2(line.startsWith(report), line.constData());
 
     // The game's end of the helper's input closing is how the helper learns that the game is gone.
