@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QDesktopServices>
 #include <QGroupBox>
@@ -8,6 +9,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -23,6 +25,7 @@
 #include "shell/look/form_screen.h"
 #include "shell/look/appearance.h"
 #include "shell/look/pictures.h"
+#include "shell/message_box.h"
 #include "shell/settings.h"
 
 using namespace zelmo;
@@ -139,6 +142,9 @@ private slots:
     void everyControlHasAnAccessibleName();
     void placementStaysOnSmallScreens_data();
     void placementStaysOnSmallScreens();
+    // Message boxes under a large system font.
+    void messageBoxesKeepToTheScreen_data();
+    void messageBoxesKeepToTheScreen();
 
 private:
     fakes::UrlCatcher catcher;
@@ -567,6 +573,72 @@ void LayoutTest::pictures()
     const int border = qCeil(ratio);
     const QRect inside = QRect(QPoint(), shown.size()).adjusted(border, border, -border, -border);
     QCOMPARE(shown.copy(inside), expected.copy(inside));
+}
+
+// --- Message boxes under a large system font ---------------------------------
+
+void LayoutTest::messageBoxesKeepToTheScreen_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<qreal>("points"); // the system font; 0 keeps the toolkit's own
+
+    const QString rules = MainMenu::RulesText(), reveal = QStringLiteral("Я задумал число 12345");
+    const int information = int(MessageIcon::Information), none = int(MessageIcon::None);
+    QTest::newRow("rules, system font") << rules << information << 0.0;
+    QTest::newRow("reveal, system font") << reveal << none << 0.0;
+    QTest::newRow("rules, 20 pt") << rules << information << 20.0;
+    QTest::newRow("reveal, 20 pt") << reveal << none << 20.0;
+    QTest::newRow("rules, 40 pt") << rules << information << 40.0;
+}
+
+void LayoutTest::messageBoxesKeepToTheScreen()
+{
+    QFETCH(QString, text);
+    QFETCH(int, icon);
+    QFETCH(qreal, points);
+
+    GameRig rig;
+    const QFont systemFont = QApplication::font();
+    QFont large = systemFont;
+    if (points > 0)
+        large.setPointSizeF(points);
+    QApplication::setFont(large);
+    QWidget* menu = rig.Window(ScreenId::UserForm1);
+    auto box = MakeMessageBox(text.toStdString(), icon == int(MessageIcon::Information) ? "Правила" : "Ха-ха-ха", MessageIcon(icon), menu);
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+    // Where the toolkit's own box fits, this one is the same.
+    QMessageBox plain(box->icon(), box->windowTitle(), text, QMessageBox::Ok, menu);
+    plain.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&plain));
+    QApplication::setFont(systemFont);
+
+    const QRect area = box->screen()->availableGeometry();
+    const QRect placed = box->frameGeometry();
+    QVERIFY2(area.contains(placed), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(placed.x()).arg(placed.y()).arg(placed.width()).arg(placed.height())));
+    if (area.contains(plain.frameGeometry()))
+        QCOMPARE(box->size(), plain.size());
+    // The text is all there to read: whole within the box, or in an area that scrolls to it.
+    QLabel* shown = nullptr;
+    for (QLabel* label : box->findChildren<QLabel*>()) {
+        if (label->isVisible() && label->text() == text)
+            shown = label;
+    }
+    QVERIFY(shown);
+    auto* scroller = qobject_cast<QAbstractScrollArea*>(shown->parentWidget() ? shown->parentWidget()->parentWidget() : nullptr);
+    if (scroller) {
+        QVERIFY(box->rect().contains(QRect(scroller->mapTo(box.get(), QPoint()), scroller->size())));
+        QCOMPARE(shown->height(), shown->heightForWidth(shown->width()));
+    } else {
+        QVERIFY(box->rect().contains(QRect(shown->mapTo(box.get(), QPoint()), shown->size())));
+    }
+    // And its button is within reach.
+    QAbstractButton* ok = box->button(QMessageBox::Ok);
+    QVERIFY(ok && ok->isVisible());
+    QVERIFY(box->rect().contains(QRect(ok->mapTo(box.get(), QPoint()), ok->size())));
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QVERIFY(!box->isVisible());
 }
 
 QTEST_MAIN(LayoutTest)
