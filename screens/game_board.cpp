@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Zelmo team
 #include "screens/game_board.h"
 
+#include <limits>
+
 #include <QFocusEvent>
 #include <QLocale>
 #include <QTimer>
@@ -64,6 +66,7 @@ GameBoard::GameBoard(ScreenManager& screens, Engine& engine)
     pri->setEnabled(false);
     pri->setAccessibleName(QStringLiteral("Информация"));
     pri->setAccessibleDescription(QStringLiteral("Ответ на последнее введённое число"));
+    inp->setMaxLength(std::numeric_limits<int>::max()); // no limit: a long paste stays whole
     inp->setAccessibleName(QStringLiteral("Ввод числа"));
     inp->setAccessibleDescription(QStringLiteral("Число из разных цифр; Enter — проверить"));
     CommandButton1 = MakeButton(this, {"CommandButton1", {192, 216, 80, 32}, QStringLiteral("Выход"), tahoma9Bold,
@@ -127,6 +130,9 @@ void GameBoard::ShowScreen()
     // The board is shown only for a new game; an edit left pending in the old one is gone.
     inpEdited = false;
     FormScreen::ShowScreen();
+    // Every new game starts at the keyboard in inp: the focus the last game left on
+    // "Сдаюсь!", "Выход" or an arrow would turn the first Enter into that button's press.
+    inp->setFocus(Qt::OtherFocusReason);
 }
 
 bool GameBoard::eventFilter(QObject* watched, QEvent* event)

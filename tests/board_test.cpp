@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Zelmo team
+#include <QClipboard>
 #include <QLineEdit>
 #include <QLabel>
 #include <QLocale>
@@ -7,6 +8,8 @@
 #include <QAccessible>
 #include <QFocusEvent>
 #include <QTest>
+
+#include <map>
 
 #include "engine/texts.h"
 #include "fakes/game_rig.h"
@@ -69,6 +72,8 @@ private slots:
     void newBoardShowsPageOne();
     void arrowsSwitchPages();
     void newGameKeepsThePage();
+    void everyNewBoardTakesTheKeysInInp_data();
+    void everyNewBoardTakesTheKeysInInp();
     void commit_data();
     void commit();
     void focusBackInInputWithTextSelected_data();
@@ -77,9 +82,12 @@ private slots:
     void conversion_data();
     void conversion();
     void textThatIsNoNumberLeavesTheEngineAlone();
+    void aLongPasteStaysWhole();
     void lastTwoRowsAreNeverShown();
     void optionChoice_data();
     void optionChoice();
+    void optionKeys_data();
+    void optionKeys();
     void choiceSurvivesVisits_data();
     void choiceSurvivesVisits();
 };
@@ -133,6 +141,49 @@ void BoardTest::newGameKeepsThePage()
     rig.Click(ScreenId::UserForm1, "CommandButton1");
     QVERIFY(rig.Shown("Button4") && rig.Shown("TextBox14"));
     QCOMPARE(rig.Text("TextBox1"), QString());
+}
+
+void BoardTest::everyNewBoardTakesTheKeysInInp_data()
+{
+    // Where the last game left the focus, and the key or close request that left the board.
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QString>("leave");
+    QTest::newRow("Return on \"Сдаюсь!\"") << "Button2" << "return";
+    QTest::newRow("Space on \"Выход\"") << "CommandButton1" << "space";
+    QTest::newRow("down arrow, then the title bar's close") << "Button3" << "close";
+    QTest::newRow("up arrow on page 2, then the title bar's close") << "Button4" << "close";
+}
+
+void BoardTest::everyNewBoardTakesTheKeysInInp()
+{
+    QFETCH(QString, focus);
+    QFETCH(QString, leave);
+
+    BoardRig rig;
+    QWidget* board = rig.Window(ScreenId::UserForm2);
+    for (int game = 1; game <= 3; ++game) {
+        QCOMPARE(QApplication::focusWidget(), rig.Inp());
+        // The keys go wherever the focus is.
+        const std::size_t revealed = rig.messages.shown.size();
+        QTest::keyClicks(QApplication::focusWidget(), rig.WrongGuess());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(rig.messages.shown.size(), revealed);
+        QVERIFY(board->isVisible());
+        QCOMPARE(rig.State().Attempt, 2);
+        QCOMPARE(rig.Text("inp"), rig.WrongGuess());
+
+        if (focus == QLatin1String("Button4") && rig.Shown("Button3"))
+            rig.Click(ScreenId::UserForm2, "Button3");
+        rig.Find(ScreenId::UserForm2, focus.toLatin1().constData())->setFocus(Qt::TabFocusReason);
+        if (leave == QLatin1String("close"))
+            board->close();
+        else
+            QTest::keyClick(QApplication::focusWidget(), leave == QLatin1String("return") ? Qt::Key_Return : Qt::Key_Space);
+        QVERIFY(!board->isVisible());
+
+        rig.Click(ScreenId::UserForm1, "CommandButton1");
+        QApplication::setActiveWindow(board); // as the window manager does
+    }
 }
 
 void BoardTest::commit_data()
@@ -305,6 +356,20 @@ void BoardTest::textThatIsNoNumberLeavesTheEngineAlone()
     }
 }
 
+void BoardTest::aLongPasteStaysWhole()
+{
+    BoardRig rig;
+    // Past the toolkit's default limit of 32767 characters.
+    const QString pasted = QStringLiteral(" 1234").repeated(10000);
+    QApplication::clipboard()->setText(pasted);
+    QTest::keyClick(rig.Inp(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(rig.Text("inp").size(), pasted.size());
+    QCOMPARE(rig.Text("inp"), pasted);
+    QTest::keyClick(rig.Inp(), Qt::Key_Return);
+    QCOMPARE(rig.Text("pri"), QStringLiteral("Неправильный ввод"));
+    QCOMPARE(rig.State().Attempt, 1);
+}
+
 void BoardTest::lastTwoRowsAreNeverShown()
 {
     BoardRig rig;
@@ -356,6 +421,57 @@ void BoardTest::optionChoice()
     }
     for (const char* name : {"OptionButton1", "OptionButton2", "OptionButton3"})
         QCOMPARE(rig.Find<QRadioButton>(ScreenId::Form3, name)->isChecked(), selected == QLatin1String(name));
+}
+
+void BoardTest::optionKeys_data()
+{
+    // The option clicked first, the keys pressed then, the option selected and the one focused afterwards.
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<int>("focused");
+
+    QTest::newRow("Down from four") << 2 << "Down" << 3 << 3;
+    QTest::newRow("Right from four") << 2 << "Right" << 3 << 3;
+    QTest::newRow("Up from four") << 2 << "Up" << 1 << 1;
+    QTest::newRow("Left from four") << 2 << "Left" << 1 << 1;
+    QTest::newRow("Down from five wraps to three") << 3 << "Down" << 1 << 1;
+    QTest::newRow("Right from five wraps to three") << 3 << "Right" << 1 << 1;
+    QTest::newRow("Up from three wraps to five") << 1 << "Up" << 3 << 3;
+    QTest::newRow("Left from three wraps to five") << 1 << "Left" << 3 << 3;
+    QTest::newRow("once round") << 2 << "Down Down Down" << 2 << 2;
+    QTest::newRow("there and back") << 1 << "Down Up" << 1 << 1;
+    // Tab and Shift+Tab still stop at every option, selected or not, and select none.
+    QTest::newRow("Shift+Tab after Down") << 1 << "Down Shift+Tab" << 2 << 1;
+    QTest::newRow("Tab after Up") << 1 << "Up Tab" << 3 << 4;
+}
+
+void BoardTest::optionKeys()
+{
+    QFETCH(int, start);
+    QFETCH(QString, keys);
+    QFETCH(int, selected);
+    QFETCH(int, focused);
+
+    GameRig rig;
+    rig.Click(ScreenId::UserForm1, "Button4");
+    QApplication::setActiveWindow(rig.Window(ScreenId::Form3));
+    const QByteArray names[] = {"OptionButton1", "OptionButton2", "OptionButton3", "Button1"};
+    rig.Click(ScreenId::Form3, names[start - 1].constData());
+    QCOMPARE(QApplication::focusWidget()->objectName(), names[start - 1]);
+    const std::map<QString, std::pair<Qt::Key, Qt::KeyboardModifiers>> press{
+        {"Up", {Qt::Key_Up, {}}}, {"Down", {Qt::Key_Down, {}}}, {"Left", {Qt::Key_Left, {}}},
+        {"Right", {Qt::Key_Right, {}}}, {"Tab", {Qt::Key_Tab, {}}}, {"Shift+Tab", {Qt::Key_Backtab, Qt::ShiftModifier}}};
+    for (const QString& key : keys.split(QLatin1Char(' ')))
+        QTest::keyClick(QApplication::focusWidget(), press.at(key).first, press.at(key).second);
+
+    QCOMPARE(QApplication::focusWidget()->objectName(), names[focused - 1]);
+    for (int option = 1; option <= 3; ++option)
+        QCOMPARE(rig.Find<QRadioButton>(ScreenId::Form3, names[option - 1].constData())->isChecked(), option == selected);
+    // And the next game plays what the keys chose.
+    rig.Click(ScreenId::Form3, "Button1");
+    rig.Click(ScreenId::UserForm1, "CommandButton1");
+    QCOMPARE(rig.game.engine.State(VariantWithDigits(selected + 2)).Attempt, 1);
 }
 
 void BoardTest::choiceSurvivesVisits_data()

@@ -33,6 +33,9 @@ QString Script(const QTemporaryDir& dir, const QString& name, const QByteArray& 
     return path;
 }
 
+// What a helper says once its window is up, as a shell command.
+const QByteArray kShown = "printf '" + QByteArray(kHelperWindowShown).replace("\n", "\\n") + "'; ";
+
 // The whole game, started, with every site window run by this helper.
 struct HelperGame {
     explicit HelperGame(const QString& helper)
@@ -54,6 +57,7 @@ class BrowserHostTest : public QObject {
 
 private slots:
     void passesOnlyTheWindowName();
+    void aCrashEmptiesTheSlotAndTheGameGoesOn_data();
     void aCrashEmptiesTheSlotAndTheGameGoesOn();
     void closeEndsARunningHelper();
     void desktopBrowserWithoutWebEngine();
@@ -79,16 +83,28 @@ void BrowserHostTest::passesOnlyTheWindowName()
     QCOMPARE(file.readAll(), QByteArray("Form1\n"));
 }
 
+void BrowserHostTest::aCrashEmptiesTheSlotAndTheGameGoesOn_data()
+{
+    // Each helper gets its window up first: what ends it then is no failure to start.
+    QTest::addColumn<QString>("helper");
+    QTest::newRow("crash") << Script(dir, QStringLiteral("crash"), kShown + "kill -SEGV $$");
+    QTest::newRow("error") << Script(dir, QStringLiteral("error-later"), kShown + "exit 1");
+}
+
 void BrowserHostTest::aCrashEmptiesTheSlotAndTheGameGoesOn()
 {
-    const QString crashing = Script(dir, QStringLiteral("crash"), "kill -SEGV $$");
-    HelperGame rig(crashing);
+    QFETCH(QString, helper);
+    fakes::UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "handle");
+    HelperGame rig(helper);
     Composition& game = rig.game;
     game.screens.Show(ScreenId::Form2);
     QTRY_VERIFY_WITH_TIMEOUT(!game.screens.Exists(ScreenId::Form2), 10000);
     QVERIFY(game.screens.IsVisible(ScreenId::UserForm1));
+    QCOMPARE(catcher.urls, QList<QUrl>()); // the window was there: no desktop browser takes over
     game.screens.Show(ScreenId::Form2); // and the link works again
     QVERIFY(game.screens.Exists(ScreenId::Form2));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
 }
 
 void BrowserHostTest::closeEndsARunningHelper()
@@ -124,6 +140,10 @@ void BrowserHostTest::desktopBrowserWhenTheHelperCannotStart_data()
     QTest::newRow("not executable") << plain;
     // An interpreter that is not there: the system refuses to run it.
     QTest::newRow("fails to start") << Script(dir, QStringLiteral("broken"), "exit 0", "/nonexistent/interpreter");
+    // It runs, and ends with an error before its window is up: a library missing, no display.
+    QTest::newRow("exits at once with an error")
+        << Script(dir, QStringLiteral("exit-at-once"), "echo 'error while loading shared libraries' >&2; exit 127");
+    QTest::newRow("crashes before its window is up") << Script(dir, QStringLiteral("crash-at-once"), "kill -ABRT $$");
 }
 
 void BrowserHostTest::desktopBrowserWhenTheHelperCannotStart()
@@ -147,7 +167,7 @@ void BrowserHostTest::aCrashLeavesTheMailWindowAlone()
     // The helper crashes once the test says so, after the e-mail link.
     const QString flag = dir.filePath(QStringLiteral("crash-now"));
     const QString crashing =
-        Script(dir, QStringLiteral("crash-later"), "while [ ! -e '" + flag.toUtf8() + "' ]; do sleep 0.05; done; kill -SEGV $$");
+        Script(dir, QStringLiteral("crash-later"), kShown + "while [ ! -e '" + flag.toUtf8() + "' ]; do sleep 0.05; done; kill -SEGV $$");
     fakes::UrlCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &catcher, "handle");
     HelperGame rig(crashing);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Zelmo team
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QDesktopServices>
 #include <QGroupBox>
@@ -153,6 +154,9 @@ private slots:
     void greyedOutText_data();
     void greyedOutText();
     void informationIconIsSharp();
+    // Message boxes under a large system font.
+    void messageBoxesKeepToTheScreen_data();
+    void messageBoxesKeepToTheScreen();
 
 private:
     fakes::UrlCatcher catcher;
@@ -905,6 +909,71 @@ void LayoutTest::informationIconIsSharp()
     QVERIFY2(blue >= 30 * ratio * ratio, qPrintable(QString::number(blue))); // the "i", solid at any scale
 }
 // ---- end of the message box's icon ----
+// --- Message boxes under a large system font ---------------------------------
+
+void LayoutTest::messageBoxesKeepToTheScreen_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<qreal>("points"); // the system font; 0 keeps the toolkit's own
+
+    const QString rules = MainMenu::RulesText(), reveal = QStringLiteral("Я задумал число 12345");
+    const int information = int(MessageIcon::Information), none = int(MessageIcon::None);
+    QTest::newRow("rules, system font") << rules << information << 0.0;
+    QTest::newRow("reveal, system font") << reveal << none << 0.0;
+    QTest::newRow("rules, 20 pt") << rules << information << 20.0;
+    QTest::newRow("reveal, 20 pt") << reveal << none << 20.0;
+    QTest::newRow("rules, 40 pt") << rules << information << 40.0;
+}
+
+void LayoutTest::messageBoxesKeepToTheScreen()
+{
+    QFETCH(QString, text);
+    QFETCH(int, icon);
+    QFETCH(qreal, points);
+
+    GameRig rig;
+    const QFont systemFont = QApplication::font();
+    QFont large = systemFont;
+    if (points > 0)
+        large.setPointSizeF(points);
+    QApplication::setFont(large);
+    QWidget* menu = rig.Window(ScreenId::UserForm1);
+    auto box = MakeMessageBox(text.toStdString(), icon == int(MessageIcon::Information) ? "Правила" : "Ха-ха-ха", MessageIcon(icon), menu);
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+    // Where the toolkit's own box fits, this one is the same.
+    QMessageBox plain(box->icon(), box->windowTitle(), text, QMessageBox::Ok, menu);
+    plain.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&plain));
+    QApplication::setFont(systemFont);
+
+    const QRect area = box->screen()->availableGeometry();
+    const QRect placed = box->frameGeometry();
+    QVERIFY2(area.contains(placed), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(placed.x()).arg(placed.y()).arg(placed.width()).arg(placed.height())));
+    if (area.contains(plain.frameGeometry()))
+        QCOMPARE(box->size(), plain.size());
+    // The text is all there to read: whole within the box, or in an area that scrolls to it.
+    QLabel* shown = nullptr;
+    for (QLabel* label : box->findChildren<QLabel*>()) {
+        if (label->isVisible() && label->text() == text)
+            shown = label;
+    }
+    QVERIFY(shown);
+    auto* scroller = qobject_cast<QAbstractScrollArea*>(shown->parentWidget() ? shown->parentWidget()->parentWidget() : nullptr);
+    if (scroller) {
+        QVERIFY(box->rect().contains(QRect(scroller->mapTo(box.get(), QPoint()), scroller->size())));
+        QCOMPARE(shown->height(), shown->heightForWidth(shown->width()));
+    } else {
+        QVERIFY(box->rect().contains(QRect(shown->mapTo(box.get(), QPoint()), shown->size())));
+    }
+    // And its button is within reach.
+    QAbstractButton* ok = box->button(QMessageBox::Ok);
+    QVERIFY(ok && ok->isVisible());
+    QVERIFY(box->rect().contains(QRect(ok->mapTo(box.get(), QPoint()), ok->size())));
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QVERIFY(!box->isVisible());
+}
 
 QTEST_MAIN(LayoutTest)
 #include "layout_test.moc"

@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Zelmo team
+#include <QAbstractButton>
 #include <QDesktopServices>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
 #include "fakes/game_rig.h"
 #include "fakes/url_catcher.h"
+#include "shell/message_box.h"
 #include "shell/settings.h"
 #include "shell/sites/site_windows.h"
 
@@ -64,6 +68,8 @@ private slots:
     void newGameBeforeOptionsPlaysFourDigits();
     void rulesBoxOverTheMenu();
     void giveUpRevealsOverTheVisibleBoard();
+    void realMessageBoxes_data();
+    void realMessageBoxes();
     void linkWindowsOpenOnceAndReopenAfterClose();
     void endProgramClosesLinkWindows();
     void mailLinkHandsOverMailUrlOnce();
@@ -223,6 +229,93 @@ void NavigationTest::giveUpRevealsOverTheVisibleBoard()
     QCOMPARE(visibleDuringReveal, QStringList{"UserForm2"});
     QCOMPARE(rig.messages.shown.back().title, "Ха-ха-ха");
     QCOMPARE(rig.VisibleScreens(), QStringList{"UserForm1"});
+}
+
+void NavigationTest::realMessageBoxes_data()
+{
+    // The screen and button that open the box, and what the box itself shows; %1 is the secret.
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("rules") << "UserForm1" << "CommandButton2" << int(QMessageBox::Information) << "Правила"
+                           << QStringLiteral("Компьютер загадывает четырёхзначное число, которое вам нужно отгадать, для этого вы вводите своё "
+                                             "четырёхзначное число, где нет одинаковых цифр. Если одна цифра вашего числа совпала с одной цифрой "
+                                             "числа компьютера и, при этом она стоит на своём месте, то это корова, если не на своём, то это бык. "
+                                             "После каждой попытки компьютер показывает сколько у вас коров и быков. Постарайтесь угадать число "
+                                             "за наименьшее количество попыток. По желанию можно играть с трёх или пятизначными числами. Это "
+                                             "можно сделать в меню-опции.");
+    QTest::newRow("reveal") << "UserForm2" << "Button2" << int(QMessageBox::NoIcon) << "Ха-ха-ха" << "Я задумал число %1";
+}
+
+void NavigationTest::realMessageBoxes()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, button);
+    QFETCH(int, icon);
+    QFETCH(QString, caption);
+    QFETCH(QString, text);
+
+    // The whole game as played, with the program's own message boxes.
+    QtMessageService messages;
+    SystemRandom random;
+    fakes::FixedClock clock;
+    fakes::FakeBrowserHosts hosts;
+    Composition game(messages, random, clock, hosts.Factory());
+    static const bool appearance = (InstallAppearance(*qApp), true);
+    Q_UNUSED(appearance);
+    game.Start();
+    if (screen == QLatin1String("UserForm2")) {
+        QTest::mouseClick(game.screens.Instance(ScreenId::UserForm1).Window()->findChild<QWidget*>(QStringLiteral("CommandButton1")),
+                          Qt::LeftButton);
+        const VariantState& state = game.engine.State(kFourDigits);
+        QString secret;
+        for (int i = 1; i <= 4; ++i)
+            secret += QString::number(state.SecretDigits[i]);
+        text = text.arg(secret);
+    }
+    QWidget* window = game.screens.Instance(fakes::GameRig::IdNamed(screen)).Window();
+    // The box stands over the active window; a Wayland compositor activates none for a test.
+    const bool activates = QGuiApplication::platformName() != QLatin1String("wayland");
+    QVERIFY(activates ? QTest::qWaitForWindowActive(window) : QTest::qWaitForWindowExposed(window));
+
+    // Read while it is open, then closed with its one button, as the player does.
+    struct Seen {
+        bool box = false;
+        int icon = -1;
+        bool iconDrawn = false;
+        QString caption, text, owner;
+        QStringList buttons;
+    } seen;
+    QTimer reader;
+    connect(&reader, &QTimer::timeout, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        reader.stop();
+        seen = {true, int(box->icon()), !box->iconPixmap().isNull(), box->windowTitle(), box->text(),
+                box->parentWidget() ? box->parentWidget()->window()->objectName() : QString(), {}};
+        for (QAbstractButton* each : box->buttons())
+            seen.buttons << QStringLiteral("%1 %2").arg(int(box->standardButton(each))).arg(each->text());
+        if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+            QTest::mouseClick(ok, Qt::LeftButton);
+        else
+            box->reject();
+    });
+    reader.start(10);
+    QTest::mouseClick(window->findChild<QWidget*>(button), Qt::LeftButton);
+
+    QVERIFY(seen.box);
+    QCOMPARE(seen.icon, icon);
+    QCOMPARE(seen.iconDrawn, icon != int(QMessageBox::NoIcon));
+    QCOMPARE(seen.caption, caption);
+    QCOMPARE(seen.text, text);
+    if (activates)
+        QCOMPARE(seen.owner, screen); // over the window whose button opened it
+    QCOMPARE(seen.buttons, QStringList{QStringLiteral("%1 OK").arg(int(QMessageBox::Ok))});
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 void NavigationTest::linkWindowsOpenOnceAndReopenAfterClose()

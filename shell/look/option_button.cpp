@@ -3,6 +3,7 @@
 #include "shell/look/option_button.h"
 
 #include <QAccessibleWidget>
+#include <QKeyEvent>
 
 namespace zelmo {
 namespace {
@@ -55,6 +56,42 @@ OptionButton::OptionButton(const QString& text, QWidget* parent) : QRadioButton(
 void OptionButton::nextCheckState()
 {
     setChecked(true);
+}
+
+void OptionButton::keyPressEvent(QKeyEvent* event)
+{
+    const bool reversed = layoutDirection() == Qt::RightToLeft;
+    int step = 0;
+    switch (event->key()) {
+    case Qt::Key_Up:
+        step = -1;
+        break;
+    case Qt::Key_Down:
+        step = 1;
+        break;
+    case Qt::Key_Left:
+        step = reversed ? 1 : -1;
+        break;
+    case Qt::Key_Right:
+        step = reversed ? -1 : 1;
+        break;
+    default:
+        break;
+    }
+    QWidget* container = parentWidget();
+    if (step == 0 || !container || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QRadioButton::keyPressEvent(event);
+        return;
+    }
+    QList<OptionButton*> group;
+    for (OptionButton* option : container->findChildren<OptionButton*>(Qt::FindDirectChildrenOnly)) {
+        if (option == this || (option->isVisibleTo(container) && option->isEnabled()))
+            group << option;
+    }
+    const qsizetype here = group.indexOf(this);
+    OptionButton* next = group[(here + step + group.size()) % group.size()];
+    next->setFocus(step < 0 ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+    next->click();
 }
 
 } // namespace zelmo

@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <cstdio>
+
 #include "shell/sites/site_windows.h"
 
 #ifndef ZELMO_HELPER_RELATIVE_PATH
@@ -16,23 +18,51 @@
 
 namespace zelmo {
 
-ProcessBrowserHost::ProcessBrowserHost(QString helperPath) : helperPath(std::move(helperPath))
+ProcessBrowserHost::ProcessBrowserHost(QString helperPath)
+    : helperPath(std::move(helperPath)), forwardOutput(qEnvironmentVariableIsSet("ZELMO_BROWSER_OUTPUT"))
 {
     // The web engine talks a lot on its way (sandbox, GPU); the game keeps quiet.
-    if (!qEnvironmentVariableIsSet("ZELMO_BROWSER_OUTPUT")) {
-        process.setStandardOutputFile(QProcess::nullDevice());
+    // Standard output is read all the same: it says when the window is up.
+    if (forwardOutput)
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    else
         process.setStandardErrorFile(QProcess::nullDevice());
-    } else {
-        process.setProcessChannelMode(QProcess::ForwardedChannels);
-    }
-    connect(&process, &QProcess::finished, this, &BrowserHost::closed);
-    connect(&process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
-        if (error != QProcess::FailedToStart)
-            return;
-        // No helper to run (missing, not executable, broken): the desktop's browser shows the site.
-        QDesktopServices::openUrl(QUrl(siteUrl));
-        emit closed();
+    connect(&process, &QProcess::readyReadStandardOutput, this, &ProcessBrowserHost::ReadOutput);
+    connect(&process, &QProcess::finished, this, [this](int exitCode, QProcess::ExitStatus status) {
+        ReadOutput();
+        // Gone with an error before its window was up (a library missing, no display):
+        // as good as not started.
+        if (!windowShown && (status == QProcess::CrashExit || exitCode != 0))
+            HandOverToTheDesktop();
+        else
+            emit closed();
     });
+    connect(&process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+        // No helper to run (missing, not executable, broken).
+        if (error == QProcess::FailedToStart)
+            HandOverToTheDesktop();
+    });
+}
+
+void ProcessBrowserHost::ReadOutput()
+{
+    const QByteArray said = process.readAllStandardOutput();
+    if (forwardOutput && !said.isEmpty()) {
+        std::fwrite(said.constData(), 1, std::size_t(said.size()), stdout);
+        std::fflush(stdout);
+    }
+    if (windowShown)
+        return;
+    output += said;
+    windowShown = output.contains(kHelperWindowShown);
+    // Only a tail as long as the line can still be the start of it.
+    output = output.right(qsizetype(sizeof kHelperWindowShown));
+}
+
+void ProcessBrowserHost::HandOverToTheDesktop()
+{
+    QDesktopServices::openUrl(QUrl(siteUrl));
+    emit closed();
 }
 
 ProcessBrowserHost::~ProcessBrowserHost()
@@ -53,6 +83,8 @@ void ProcessBrowserHost::Open(const SiteWindowSpec& site)
 {
     // Only the window's name crosses over; the helper knows its own addresses.
     siteUrl = site.url;
+    windowShown = false;
+    output.clear();
     process.start(helperPath, {QString(ScreenName(site.id))});
 }
 

@@ -8,9 +8,15 @@
 
 namespace zelmo {
 
+// What the helper writes on its standard output once its window is up. A
+// helper that ends with an error before that could not really start.
+inline constexpr char kHelperWindowShown[] = "zelmo-browser: window shown\n";
+
 // Runs the site window in the browser helper, so that only the helper pays for
 // a web engine. The helper ends itself when the game's end of its input closes.
 // Its output goes nowhere unless ZELMO_BROWSER_OUTPUT is set, for debugging.
+// Should the helper not start, or end with an error before its window is up,
+// the desktop's browser shows the site instead.
 class ProcessBrowserHost final : public BrowserHost {
     Q_OBJECT
 public:
@@ -25,9 +31,15 @@ public:
     static QString DefaultHelperPath();
 
 private:
+    void ReadOutput();
+    void HandOverToTheDesktop();
+
     QString helperPath;
     QString siteUrl; // for the desktop's browser, should the helper not start
     QProcess process;
+    bool forwardOutput;
+    bool windowShown = false;
+    QByteArray output; // the helper's latest words, until its window is up
 };
 
 // Without a web engine in the build: the desktop's own browser shows the site.
