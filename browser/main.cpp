@@ -12,7 +12,7 @@
 #include <cstdio>
 #include <unistd.h>
 
-#include "shell/look/appearance.h"
+#include "shell/look/globe.h"
 #include "shell/sites/site_windows.h"
 
 int main(int argc, char* argv[])

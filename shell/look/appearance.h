@@ -8,6 +8,9 @@
 #include <QPixmap>
 #include <QString>
 
+// The globe's icon and cursor, which the browser helper shows too, live apart.
+#include "shell/look/globe.h"
+
 class QApplication;
 class QWidget;
 
@@ -32,9 +35,7 @@ void SetColours(QWidget* widget, const QColor& text, const QColor& background);
 
 QIcon ProgramIcon();
 QIcon SunIcon();
-QIcon GlobeIcon();
 QCursor ScreenCursor();
 QCursor LinkCursor();
-QCursor GlobeCursor();
 
 } // namespace zelmo

@@ -2,10 +2,29 @@
 #pragma once
 
 #include <QImage>
+#include <QSize>
+#include <QString>
 
+#include <array>
 #include <cstring>
 
 namespace zelmo {
+
+// The pixel ratios that desktops offer, for each of which the pictures' pixels
+// are made at build time, lowest first.
+constexpr std::array<qreal, 7> kReadyPictureRatios = {1, 1.25, 1.5, 1.75, 2, 2.5, 3};
+
+// "1", "1.25", ...: as the ratio appears in a ready picture's file name.
+inline QString RatioName(qreal ratio)
+{
+    return QString::number(ratio);
+}
+
+// A picture's size in device pixels at a ratio, rounded as Qt rounds sizes.
+inline QSize ReadyPixelsSize(QSize logicalSize, qreal ratio)
+{
+    return (QSizeF(logicalSize) * ratio).toSize();
+}
 
 // The layout of a picture's ready pixels, written by tools/export-pictures and
 // read in place by Picture(): this header, then the rows, 4 bytes a pixel,
