@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What each way of storing a picture's pixels costs, at each pixel ratio a
 // desktop offers, against the baseline of parsing and rendering its SVG:
-// decode time, bytes stored, heap held once decoded, and how far the pixels
-// stray from the SVG drawn at that ratio. The candidates: raw rows read in
-// place, zlib, PNG, JPEG, and the next higher ratio's pixels scaled down.
+// decode time, bytes stored in the program, resident bytes once shown (the
+// pixels, in the program's pages or on the heap, plus the stored bytes read
+// to decode them), and how far the pixels stray from the SVG drawn at that
+// ratio. The candidates: raw rows read in place, zlib, PNG, JPEG (Qt's
+// writer), and the next higher ratio's pixels scaled down; then what the game
+// itself does, PicturePixels() from its own resources.
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -88,14 +91,15 @@ void Report(const QString& name, QSize size, qreal ratio, qreal higher)
     const qsizetype raw = qsizetype(pixels.width()) * pixels.height() * 4;
     std::printf("%s at %gx (%dx%d px, %lld bytes raw): SVG parse and render %.2f ms (the baseline)\n", qPrintable(name),
                 ratio, pixels.width(), pixels.height(), qlonglong(raw), svgMs);
-    auto line = [&](const char* label, qsizetype stored, double ms, qsizetype heap, const QString& stray) {
-        std::printf("  %-30s %8lld bytes stored, decode %6.2f ms (%.3f of SVG), heap %8lld, %s\n", label,
-                    qlonglong(stored), ms, ms / svgMs, qlonglong(heap), qPrintable(stray));
+    auto line = [&](const char* label, qsizetype stored, double ms, qsizetype resident, const QString& stray) {
+        std::printf("  %-30s %8lld bytes stored, decode %6.2f ms (%.3f of SVG), resident %8lld, %s\n", label,
+                    qlonglong(stored), ms, ms / svgMs, qlonglong(resident), qPrintable(stray));
     };
     const QImage opaque = name == QLatin1String("board-picture") ? svg.convertToFormat(QImage::Format_RGB32) : svg;
-    line("raw, read in place", raw, 0.0, 0, Stray(opaque, svg));
+    line("raw, read in place", raw, 0.0, raw, Stray(opaque, svg));
     const QByteArray z = qCompress(opaque.constBits(), int(raw), 9);
-    line("zlib 9, inflated", z.size(), MedianMs([&] { sink = sink + qUncompress(z).at(0); }), raw, Stray(opaque, svg));
+    line("zlib 9, inflated", z.size(), MedianMs([&] { sink = sink + qUncompress(z).at(0); }), raw + z.size(),
+         Stray(opaque, svg));
     struct Candidate {
         const char* label;
         const char* format;
@@ -107,7 +111,7 @@ void Report(const QString& name, QSize size, qreal ratio, qreal higher)
             continue;  // transparent pictures: JPEG has no alpha
         const QByteArray bytes = Encode(opaque, c.format, c.quality);
         const double ms = MedianMs([&] { sink = sink + QImage::fromData(bytes, c.format).constBits()[0]; });
-        line(c.label, bytes.size(), ms, raw, Stray(QImage::fromData(bytes, c.format), svg));
+        line(c.label, bytes.size(), ms, raw + bytes.size(), Stray(QImage::fromData(bytes, c.format), svg));
     }
     if (higher > ratio) {
         const QImage above = Svg(name, (QSizeF(size) * higher).toSize());
@@ -115,11 +119,12 @@ void Report(const QString& name, QSize size, qreal ratio, qreal higher)
             sink = sink + above.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).constBits()[0];
         });
         const QString label = QStringLiteral("%1x raw, scaled down smooth").arg(higher);
-        line(qPrintable(label), 0, ms, raw, Stray(above.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), svg));
-        const QImage half = Svg(name, (QSizeF(size) * ratio * 2).toSize());
-        const QImage halved = half.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        line("(2 x ratio, halved: sharpness)", 0, 0, raw, Stray(halved, svg));
+        const qsizetype aboveBytes = qsizetype(above.width()) * above.height() * 4;
+        line(qPrintable(label), 0, ms, raw + aboveBytes,
+             Stray(above.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), svg));
     }
+    const double game = MedianMs([&] { sink = sink + zelmo::PicturePixels(name, size, ratio).constBits()[0]; });
+    line("the game: PicturePixels()", 0, game, raw, Stray(zelmo::PicturePixels(name, size, ratio), svg));
 }
 
 } // namespace
