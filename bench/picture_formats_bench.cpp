@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "shell/look/pictures.h"
+#include "shell/look/pixels_format.h"
 
 namespace {
 
@@ -124,7 +125,10 @@ void Report(const QString& name, QSize size, qreal ratio, qreal higher)
              Stray(above.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), svg));
     }
     const double game = MedianMs([&] { sink = sink + zelmo::PicturePixels(name, size, ratio).constBits()[0]; });
-    line("the game: PicturePixels()", 0, game, raw, Stray(zelmo::PicturePixels(name, size, ratio), svg));
+    const QResource own(QLatin1String(":/pictures/") + zelmo::ReadyPixelsPath(name, ratio));
+    const bool inflated = own.compressionAlgorithm() != QResource::NoCompression;
+    line(inflated ? "the game: inflated" : "the game: read in place", own.size(), game, raw + (inflated ? own.size() : 0),
+         Stray(zelmo::PicturePixels(name, size, ratio), svg));
 }
 
 } // namespace

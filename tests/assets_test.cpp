@@ -12,6 +12,7 @@
 
 #include "shell/look/appearance.h"
 #include "shell/look/pictures.h"
+#include "shell/look/pixels_format.h"
 
 using namespace zelmo;
 
@@ -87,7 +88,7 @@ void AssetsTest::readyPixelsMatchTheirSvg()
     // The pixels made at build time exist for every ratio a desktop offers,
     // and are the SVG's own rendering at that ratio: a changed SVG cannot
     // leave stale pixels behind.
-    QVERIFY(QResource(QStringLiteral(":/pictures/%1@%2x.pixels").arg(asset).arg(ratio)).isValid());
+    QVERIFY(QResource(QLatin1String(":/pictures/") + ReadyPixelsPath(asset, ratio)).isValid());
     const QImage ready = PicturePixels(asset, size, ratio).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const QImage drawn = RenderSvg(QStringLiteral(":/assets/%1.svg").arg(asset), size, ratio)
                              .toImage()

@@ -2,11 +2,12 @@
 // Renders the artwork's SVG sources into ready pixels at every pixel ratio a
 // desktop offers, so that the game parses no SVG at those ratios:
 //   export-pictures OUTDIR NAME:WIDTHxHEIGHT...
-// writes OUTDIR/NAME@Rx.pixels for each :/assets/NAME.svg and each ratio R in
+// writes OUTDIR/Rx/NAME.pixels for each :/assets/NAME.svg and each ratio R in
 // kReadyPictureRatios, in the layout that shell/look/pictures.cpp reads in
 // place.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -69,7 +70,8 @@ int main(int argc, char* argv[])
         }
         const QSize logical(size[0].toInt(), size[1].toInt());
         for (qreal ratio : zelmo::kReadyPictureRatios) {
-            const QString path = QStringLiteral("%1/%2@%3x.pixels").arg(out, parts[0], zelmo::RatioName(ratio));
+            const QString path = out + QLatin1Char('/') + zelmo::ReadyPixelsPath(parts[0], ratio);
+            QDir().mkpath(QFileInfo(path).path());
             if (!WritePixels(path, Render(parts[0], logical, ratio))) {
                 fprintf(stderr, "export-pictures: cannot write %s\n", qPrintable(path));
                 return 1;

@@ -37,9 +37,8 @@ QImage ReadyRows(const QResource& resource, QSize pixels)
 
 QImage ReadyPixels(const QString& name, QSize size, qreal ratio)
 {
-    const QString path = QStringLiteral(":/pictures/%1@%2x.").arg(name, RatioName(ratio));
     const QSize pixels = ReadyPixelsSize(size, ratio);
-    const QResource rows(path + QLatin1String("pixels"));
+    const QResource rows(QLatin1String(":/pictures/") + ReadyPixelsPath(name, ratio));
     return rows.isValid() ? ReadyRows(rows, pixels) : QImage();
 }
 

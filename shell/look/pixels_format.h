@@ -20,6 +20,14 @@ inline QString RatioName(qreal ratio)
     return QString::number(ratio);
 }
 
+// Where a picture's ready pixels at a ratio are, below the build's picture
+// folder and below :/pictures/: a folder for each ratio, so that each ratio's
+// pixels lie together in the program and start-up pages in one ratio's alone.
+inline QString ReadyPixelsPath(const QString& name, qreal ratio)
+{
+    return QStringLiteral("%1x/%2.pixels").arg(RatioName(ratio), name);
+}
+
 // A picture's size in device pixels at a ratio, rounded as Qt rounds sizes.
 inline QSize ReadyPixelsSize(QSize logicalSize, qreal ratio)
 {
