@@ -26,17 +26,22 @@ run:
 	@$(MAKE) build
 	@tools/run-game $(BUILD_DIR)
 
+# The pixel ratios that desktops offer; the board and start-up are measured at each.
+BENCH_SCALES := 1,1.25,1.5,1.75,2,2.5,3
+
 bench: build
-	@bench/run-startup $(BUILD_DIR) 21
-	@bench/run-board $(BUILD_DIR)
+	@bench/run-startup $(BUILD_DIR) 15 $(BENCH_SCALES)
+	@bench/run-board $(BUILD_DIR) 7 $(BENCH_SCALES)
 	@$(BUILD_DIR)/bench/picture_formats_bench
 	@$(BUILD_DIR)/bench/guess_bench
 	@bench/run-link $(BUILD_DIR)
 
 snapshots: build
 	@$(BUILD_DIR)/tools/snapshot snapshots
+	@$(BUILD_DIR)/tools/snapshot snapshots --scale 1.5
 	@$(BUILD_DIR)/tools/snapshot snapshots --scale 2
-	@echo "snapshots/: one PNG per asset and screen, at 1x and 2x"
+	@$(BUILD_DIR)/tools/snapshot snapshots --scale 3
+	@echo "snapshots/: one PNG per asset and screen, at 1x, 1.5x, 2x and 3x"
 
 clean:
 	rm -rf build

@@ -3,7 +3,7 @@
 // The game board's cost, in the game exactly as main() starts it: its first
 // show against a later one, and the resident memory that it adds to the menu's.
 // Prints one line of names and values: milliseconds and kilobytes.
-// bench/run-board runs it in fresh processes, at 1x and 2x.
+// bench/run-board runs it in fresh processes, at each scale a desktop offers.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Zelmo team
-// What each way of storing a picture costs to turn into pixels, against the
-// baseline of parsing and rendering its SVG: PNG, JPEG, and Qt's own pixel
-// layout (QImage's ARGB32 rows), which the game reads in place.
+// What each way of storing a picture's pixels costs, at each pixel ratio a
+// desktop offers, against the baseline of parsing and rendering its SVG:
+// decode time, bytes stored in the program, resident bytes once shown (the
+// pixels, in the program's pages or on the heap, plus the stored bytes read
+// to decode them), and how far the pixels stray from the SVG drawn at that
+// ratio. The candidates: raw rows read in place, zlib, PNG, JPEG (Qt's
+// writer), and the next higher ratio's pixels scaled down; then what the game
+// itself does, PicturePixels() from its own resources.
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -12,15 +17,19 @@
 #include <QSvgRenderer>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <vector>
 
 #include "shell/look/pictures.h"
+#include "shell/look/pixels_format.h"
 
 namespace {
 
-double MedianMs(const std::function<void()>& work, int rounds = 15)
+const std::vector<qreal> kRatios = {1, 1.25, 1.5, 1.75, 2, 2.5, 3};
+
+double MedianMs(const std::function<void()>& work, int rounds = 9)
 {
     std::vector<double> samples;
     for (int i = 0; i < rounds; ++i) {
@@ -42,42 +51,85 @@ QByteArray Encode(const QImage& image, const char* format, int quality)
     return bytes;
 }
 
+QImage Svg(const QString& name, QSize pixels)
+{
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QSvgRenderer renderer(QStringLiteral(":/assets/%1.svg").arg(name));
+    QPainter painter(&image);
+    renderer.render(&painter);
+    return image;
+}
+
+// The mean and the largest difference of any channel from the SVG's own pixels.
+QString Stray(const QImage& candidate, const QImage& svg)
+{
+    const QImage a = candidate.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (a.size() != svg.size())
+        return QStringLiteral("size differs");
+    double sum = 0;
+    int worst = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* p = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* q = reinterpret_cast<const QRgb*>(svg.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            for (int shift : {0, 8, 16, 24}) {
+                const int d = std::abs(int((p[x] >> shift) & 0xFF) - int((q[x] >> shift) & 0xFF));
+                sum += d;
+                worst = std::max(worst, d);
+            }
+        }
+    }
+    return QStringLiteral("stray mean %1 max %2").arg(sum / (4.0 * a.width() * a.height()), 0, 'f', 2).arg(worst);
+}
+
 volatile int sink = 0;
 
-void Report(const QString& name, QSize size, int ratio)
+void Report(const QString& name, QSize size, qreal ratio, qreal higher)
 {
-    const QImage pixels = zelmo::PicturePixels(name, size, ratio);
-    const double svg = MedianMs([&] {
-        QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QSvgRenderer renderer(QStringLiteral(":/assets/%1.svg").arg(name));
-        QPainter painter(&image);
-        renderer.render(&painter);
-        sink = sink + image.constBits()[0];
-    }, 5);
-    std::printf("%s at %dx (%dx%d px): SVG parse and render %.2f ms (the baseline)\n", qPrintable(name), ratio,
-                pixels.width(), pixels.height(), svg);
+    const QSize pixels = (QSizeF(size) * ratio).toSize();
+    const QImage svg = Svg(name, pixels);
+    const double svgMs = MedianMs([&] { sink = sink + Svg(name, pixels).constBits()[0]; }, 3);
+    const qsizetype raw = qsizetype(pixels.width()) * pixels.height() * 4;
+    std::printf("%s at %gx (%dx%d px, %lld bytes raw): SVG parse and render %.2f ms (the baseline)\n", qPrintable(name),
+                ratio, pixels.width(), pixels.height(), qlonglong(raw), svgMs);
+    auto line = [&](const char* label, qsizetype stored, double ms, qsizetype resident, const QString& stray) {
+        std::printf("  %-30s %8lld bytes stored, decode %6.2f ms (%.3f of SVG), resident %8lld, %s\n", label,
+                    qlonglong(stored), ms, ms / svgMs, qlonglong(resident), qPrintable(stray));
+    };
+    const QImage opaque = name == QLatin1String("board-picture") ? svg.convertToFormat(QImage::Format_RGB32) : svg;
+    line("raw, read in place", raw, 0.0, raw, Stray(opaque, svg));
+    const QByteArray z = qCompress(opaque.constBits(), int(raw), 9);
+    line("zlib 9, inflated", z.size(), MedianMs([&] { sink = sink + qUncompress(z).at(0); }), raw + z.size(),
+         Stray(opaque, svg));
     struct Candidate {
         const char* label;
         const char* format;
         int quality;
     };
-    for (const Candidate& c : {Candidate{"PNG", "PNG", -1}, Candidate{"JPEG, quality 90", "JPEG", 90}}) {
-        const QByteArray bytes = Encode(pixels, c.format, c.quality);
+    for (const Candidate& c : {Candidate{"PNG", "PNG", -1}, Candidate{"JPEG, quality 90", "JPEG", 90},
+                               Candidate{"JPEG, quality 95", "JPEG", 95}}) {
+        if (c.format == QByteArray("JPEG") && name != QLatin1String("board-picture"))
+            continue;  // transparent pictures: JPEG has no alpha
+        const QByteArray bytes = Encode(opaque, c.format, c.quality);
         const double ms = MedianMs([&] { sink = sink + QImage::fromData(bytes, c.format).constBits()[0]; });
-        std::printf("  %-34s %8lld bytes, decode %.2f ms, ratio to SVG %.3f\n", c.label, qlonglong(bytes.size()), ms,
-                    ms / svg);
+        line(c.label, bytes.size(), ms, raw + bytes.size(), Stray(QImage::fromData(bytes, c.format), svg));
     }
-    const qsizetype raw = qsizetype(pixels.width()) * pixels.height() * 4;
-    const QResource stored(QStringLiteral(":/pictures/%1@%2x.pixels").arg(name).arg(ratio));
-    const bool inflated = stored.compressionAlgorithm() != QResource::NoCompression;
-    const char* how = inflated ? "Qt's own layout, zlib, inflated" : "Qt's own layout, read in place";
-    const double inPlace = MedianMs([&] { sink = sink + zelmo::PicturePixels(name, size, ratio).constBits()[0]; });
-    const double copied = MedianMs([&] { sink = sink + zelmo::PicturePixels(name, size, ratio).copy().constBits()[0]; });
-    std::printf("  %-34s %8lld bytes, decode %.3f ms, ratio to SVG %.4f (what the game does)\n", how,
-                qlonglong(inflated ? stored.size() : raw), inPlace, inPlace / svg);
-    std::printf("  %-34s %8lld bytes, decode %.3f ms, ratio to SVG %.4f\n", "Qt's own layout, copied to the heap",
-                qlonglong(raw), copied, copied / svg);
+    if (higher > ratio) {
+        const QImage above = Svg(name, (QSizeF(size) * higher).toSize());
+        const double ms = MedianMs([&] {
+            sink = sink + above.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).constBits()[0];
+        });
+        const QString label = QStringLiteral("%1x raw, scaled down smooth").arg(higher);
+        const qsizetype aboveBytes = qsizetype(above.width()) * above.height() * 4;
+        line(qPrintable(label), 0, ms, raw + aboveBytes,
+             Stray(above.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), svg));
+    }
+    const double game = MedianMs([&] { sink = sink + zelmo::PicturePixels(name, size, ratio).constBits()[0]; });
+    const QResource own(QLatin1String(":/pictures/") + zelmo::ReadyPixelsPath(name, ratio));
+    const bool inflated = own.compressionAlgorithm() != QResource::NoCompression;
+    line(inflated ? "the game: inflated" : "the game: read in place", own.size(), game, raw + (inflated ? own.size() : 0),
+         Stray(zelmo::PicturePixels(name, size, ratio), svg));
 }
 
 } // namespace
@@ -86,9 +138,10 @@ int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    for (int ratio : {1, 2}) {
-        Report(QStringLiteral("board-picture"), {415, 303}, ratio);
-        Report(QStringLiteral("menu-picture"), {120, 200}, ratio);
+    for (size_t i = 0; i < kRatios.size(); ++i) {
+        const qreal higher = i + 1 < kRatios.size() ? kRatios[i + 1] : 0;
+        Report(QStringLiteral("board-picture"), {415, 303}, kRatios[i], higher);
+        Report(QStringLiteral("menu-picture"), {120, 200}, kRatios[i], higher);
     }
     return 0;
 }

@@ -9,8 +9,11 @@
 #include <QSvgRenderer>
 #include <QTest>
 
+#include <utility>
+
 #include "shell/look/appearance.h"
 #include "shell/look/pictures.h"
+#include "shell/look/pixels_format.h"
 
 using namespace zelmo;
 
@@ -22,6 +25,7 @@ private slots:
     void loadsAtDeclaredSize();
     void readyPixelsMatchTheirSvg_data();
     void readyPixelsMatchTheirSvg();
+    void otherRatiosScaleDownOrDrawTheSvg();
     void iconsCarryTheirSizes();
     void cursorsKeepTheirHotspotAtEveryScale_data();
     void cursorsKeepTheirHotspotAtEveryScale();
@@ -64,32 +68,54 @@ void AssetsTest::loadsAtDeclaredSize()
 
 void AssetsTest::readyPixelsMatchTheirSvg_data()
 {
-    loadsAtDeclaredSize_data();
+    QTest::addColumn<QString>("asset");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<qreal>("ratio");
+    const QList<std::pair<QString, QSize>> assets = {
+        {"program-icon", {32, 32}}, {"sun-icon", {32, 32}},      {"sun-icon-16", {16, 16}},     {"globe-icon", {32, 32}},
+        {"globe-icon-16", {16, 16}}, {"screen-cursor", {32, 32}}, {"link-cursor", {32, 32}},     {"menu-picture", {120, 200}},
+        {"board-picture", {415, 303}}};
+    for (const auto& [asset, size] : assets) {
+        for (qreal ratio : {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0})
+            QTest::addRow("%s at %gx", qPrintable(asset), ratio) << asset << size << ratio;
+    }
 }
 
 void AssetsTest::readyPixelsMatchTheirSvg()
 {
     QFETCH(QString, asset);
     QFETCH(QSize, size);
-    // The pixels made at build time exist for 1x and 2x, and are the SVG's own
-    // rendering at that ratio: a changed SVG cannot leave stale pixels behind.
-    for (int ratio : {1, 2}) {
-        QVERIFY2(QResource(QStringLiteral(":/pictures/%1@%2x.pixels").arg(asset).arg(ratio)).isValid(), qPrintable(asset));
-        const QImage ready = PicturePixels(asset, size, ratio).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        const QImage drawn = RenderSvg(QStringLiteral(":/assets/%1.svg").arg(asset), size, ratio)
-                                 .toImage()
-                                 .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        QCOMPARE(ready.size(), size * ratio);
-        QCOMPARE(drawn.size(), size * ratio);
-        int differing = 0;
-        for (int y = 0; y < ready.height(); ++y) {
-            for (int x = 0; x < ready.width(); ++x)
-                differing += ready.pixel(x, y) != drawn.pixel(x, y);
-        }
-        QCOMPARE(differing, 0);
+    QFETCH(qreal, ratio);
+    // The pixels made at build time exist for every ratio a desktop offers,
+    // and are the SVG's own rendering at that ratio: a changed SVG cannot
+    // leave stale pixels behind.
+    QVERIFY(QResource(QLatin1String(":/pictures/") + ReadyPixelsPath(asset, ratio)).isValid());
+    const QImage ready = PicturePixels(asset, size, ratio).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage drawn = RenderSvg(QStringLiteral(":/assets/%1.svg").arg(asset), size, ratio)
+                             .toImage()
+                             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(ready.size(), (QSizeF(size) * ratio).toSize());
+    QCOMPARE(drawn.size(), ready.size());
+    int differing = 0;
+    for (int y = 0; y < ready.height(); ++y) {
+        for (int x = 0; x < ready.width(); ++x)
+            differing += ready.pixel(x, y) != drawn.pixel(x, y);
     }
-    // At a ratio with no ready pixels, the SVG is drawn crisp at that ratio.
-    QCOMPARE(PicturePixels(asset, size, 1.5).size(), (QSizeF(size) * 1.5).toSize());
+    QCOMPARE(differing, 0);
+}
+
+void AssetsTest::otherRatiosScaleDownOrDrawTheSvg()
+{
+    // Between the ready ratios the next higher pixels are scaled down, never
+    // lower ones up; above the highest, the SVG is drawn at that ratio.
+    const QSize size(120, 200);
+    QCOMPARE(PicturePixels(QStringLiteral("menu-picture"), size, 1.1),
+             PicturePixels(QStringLiteral("menu-picture"), size, 1.25)
+                 .scaled(QSize(132, 220), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    QImage drawn = RenderSvg(QStringLiteral(":/assets/menu-picture.svg"), size, 3.5).toImage();
+    drawn.setDevicePixelRatio(1.0);
+    QCOMPARE(PicturePixels(QStringLiteral("menu-picture"), size, 3.5).convertToFormat(QImage::Format_ARGB32_Premultiplied),
+             drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied));
 }
 
 void AssetsTest::iconsCarryTheirSizes()

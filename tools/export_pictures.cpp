@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Zelmo team
-// Renders the artwork's SVG sources into ready pixels at 1x and 2x, so that
-// the game never parses an SVG at 1x or 2x:
+// Renders the artwork's SVG sources into ready pixels at every pixel ratio a
+// desktop offers, so that the game parses no SVG at those ratios:
 //   export-pictures OUTDIR NAME:WIDTHxHEIGHT...
-// writes OUTDIR/NAME@1x.pixels and OUTDIR/NAME@2x.pixels for each
-// :/assets/NAME.svg, in the layout that shell/pictures.cpp reads in place.
+// writes OUTDIR/Rx/NAME.pixels for each :/assets/NAME.svg and each ratio R in
+// kReadyPictureRatios, in the layout that shell/look/pictures.cpp reads in
+// place.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -16,9 +18,9 @@
 
 namespace {
 
-QImage Render(const QString& name, QSize size, int ratio)
+QImage Render(const QString& name, QSize size, qreal ratio)
 {
-    QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+    QImage image(zelmo::ReadyPixelsSize(size, ratio), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QSvgRenderer renderer(QStringLiteral(":/assets/%1.svg").arg(name));
     if (!renderer.isValid() || renderer.defaultSize() != size)
@@ -36,7 +38,7 @@ QImage Render(const QString& name, QSize size, int ratio)
     return opaque ? image.convertToFormat(QImage::Format_RGB32) : image;
 }
 
-bool Write(const QString& path, const QImage& image)
+bool WritePixels(const QString& path, const QImage& image)
 {
     const zelmo::PixelsHeader header = zelmo::MakePixelsHeader(image);
     QFile file(path);
@@ -68,9 +70,10 @@ int main(int argc, char* argv[])
             return 2;
         }
         const QSize logical(size[0].toInt(), size[1].toInt());
-        for (int ratio : {1, 2}) {
-            const QString path = QStringLiteral("%1/%2@%3x.pixels").arg(out, parts[0]).arg(ratio);
-            if (!Write(path, Render(parts[0], logical, ratio))) {
+        for (qreal ratio : zelmo::kReadyPictureRatios) {
+            const QString path = out + QLatin1Char('/') + zelmo::ReadyPixelsPath(parts[0], ratio);
+            QDir().mkpath(QFileInfo(path).path());
+            if (!WritePixels(path, Render(parts[0], logical, ratio))) {
                 fprintf(stderr, "export-pictures: cannot write %s\n", qPrintable(path));
                 return 1;
             }

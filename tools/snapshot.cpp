@@ -55,7 +55,7 @@ void SaveAsset(const QString& file, QSize size, const QColor& background)
     canvas.setDevicePixelRatio(ratio);
     canvas.fill(background);
     QPainter painter(&canvas);
-    // The pixels that the game draws: made at build time at 1x and 2x.
+    // The pixels that the game draws, made at build time.
     painter.drawImage(QRect(QPoint(), size), zelmo::PicturePixels(file, size, ratio));
     painter.end();
     Save(canvas, QStringLiteral("asset-") + file);

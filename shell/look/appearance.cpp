@@ -24,30 +24,6 @@ bool webdingsLoaded = false;
 QHash<QString, QString> resolvedFamilies;
 QStringList installedFamilies;
 
-qreal ScreenRatio()
-{
-    return qApp ? qApp->devicePixelRatio() : 1.0;
-}
-
-// Each image at its own size and, on HiDPI screens, at the screen's ratio too.
-QIcon IconFrom(std::initializer_list<std::pair<QString, int>> images)
-{
-    QIcon icon;
-    const qreal ratio = ScreenRatio();
-    for (const auto& [picture, size] : images) {
-        icon.addPixmap(PicturePixmap(picture, {size, size}, 1.0));
-        if (ratio > 1.0)
-            icon.addPixmap(PicturePixmap(picture, {size, size}, ratio));
-    }
-    return icon;
-}
-
-QCursor CursorFrom(const QString& picture, int hotX, int hotY)
-{
-    // The hotspot is in logical pixels, whatever the pixmap's ratio.
-    return QCursor(PicturePixmap(picture, {32, 32}, ScreenRatio()), hotX, hotY);
-}
-
 // Qt's own texts in Russian: the message boxes' buttons, the text boxes' edit
 // menu. The main menu shows none of them, so the catalogue (200 KB) is opened
 // on the first text asked for, not at start-up.
@@ -211,37 +187,25 @@ void SetColours(QWidget* widget, const QColor& text, const QColor& background)
 
 QIcon ProgramIcon()
 {
-    static const QIcon icon = IconFrom({{QStringLiteral("program-icon"), 32}});
+    static const QIcon icon = PictureIcon({{QStringLiteral("program-icon"), 32}});
     return icon;
 }
 
 QIcon SunIcon()
 {
-    static const QIcon icon = IconFrom({{QStringLiteral("sun-icon"), 32}, {QStringLiteral("sun-icon-16"), 16}});
-    return icon;
-}
-
-QIcon GlobeIcon()
-{
-    static const QIcon icon = IconFrom({{QStringLiteral("globe-icon"), 32}, {QStringLiteral("globe-icon-16"), 16}});
+    static const QIcon icon = PictureIcon({{QStringLiteral("sun-icon"), 32}, {QStringLiteral("sun-icon-16"), 16}});
     return icon;
 }
 
 QCursor ScreenCursor()
 {
-    static const QCursor cursor = CursorFrom(QStringLiteral("screen-cursor"), 0, 0);
+    static const QCursor cursor = PictureCursor(QStringLiteral("screen-cursor"), 0, 0);
     return cursor;
 }
 
 QCursor LinkCursor()
 {
-    static const QCursor cursor = CursorFrom(QStringLiteral("link-cursor"), 12, 1);
-    return cursor;
-}
-
-QCursor GlobeCursor()
-{
-    static const QCursor cursor = CursorFrom(QStringLiteral("globe-icon"), 16, 16);
+    static const QCursor cursor = PictureCursor(QStringLiteral("link-cursor"), 12, 1);
     return cursor;
 }
 

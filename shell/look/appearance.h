@@ -10,6 +10,9 @@
 #include <QPixmap>
 #include <QString>
 
+// The globe's icon and cursor, which the browser helper shows too, live apart.
+#include "shell/look/globe.h"
+
 class QApplication;
 class QWidget;
 
@@ -41,9 +44,7 @@ void SetColours(QWidget* widget, const QColor& text, const QColor& background);
 
 QIcon ProgramIcon();
 QIcon SunIcon();
-QIcon GlobeIcon();
 QCursor ScreenCursor();
 QCursor LinkCursor();
-QCursor GlobeCursor();
 
 } // namespace zelmo

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Zelmo team
 #include "shell/look/pictures.h"
 
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QResource>
 
@@ -12,17 +13,13 @@
 namespace zelmo {
 namespace {
 
-QImage ReadyPixels(const QString& name, QSize size, int ratio)
+QImage ReadyRows(const QResource& resource, QSize pixels)
 {
-    const QResource resource(QStringLiteral(":/pictures/%1@%2x.pixels").arg(name).arg(ratio));
-    if (!resource.isValid())
-        return {};
     const bool inPlace = resource.compressionAlgorithm() == QResource::NoCompression;
     const QByteArray inflated = inPlace ? QByteArray() : resource.uncompressedData();
     const uchar* data = inPlace ? resource.data() : reinterpret_cast<const uchar*>(inflated.constData());
     const qint64 bytes = inPlace ? resource.size() : inflated.size();
     PixelsHeader header;
-    const QSize pixels = size * ratio;
     if (bytes != qint64(sizeof header) + qint64(pixels.width()) * pixels.height() * 4)
         return {};
     std::memcpy(&header, data, sizeof header);
@@ -39,14 +36,33 @@ QImage ReadyPixels(const QString& name, QSize size, int ratio)
                   [](void* bytes) { delete static_cast<QByteArray*>(bytes); }, kept);
 }
 
+QImage ReadyPixels(const QString& name, QSize size, qreal ratio)
+{
+    const QSize pixels = ReadyPixelsSize(size, ratio);
+    const QResource rows(QLatin1String(":/pictures/") + ReadyPixelsPath(name, ratio));
+    return rows.isValid() ? ReadyRows(rows, pixels) : QImage();
+}
+
+qreal ScreenRatio()
+{
+    return qApp ? qApp->devicePixelRatio() : 1.0;
+}
+
 } // namespace
 
 QImage PicturePixels(const QString& name, QSize logicalSize, qreal devicePixelRatio)
 {
-    if (devicePixelRatio == 1.0 || devicePixelRatio == 2.0) {
-        QImage image = ReadyPixels(name, logicalSize, int(devicePixelRatio));
-        if (!image.isNull())
+    for (qreal ready : kReadyPictureRatios) {
+        if (ready < devicePixelRatio && !qFuzzyCompare(ready, devicePixelRatio))
+            continue;
+        QImage image = ReadyPixels(name, logicalSize, ready);
+        if (image.isNull())
+            break;
+        if (qFuzzyCompare(ready, devicePixelRatio))
             return image;
+        // Scaled down, never up: each pixel averages those it covers.
+        return image.scaled(ReadyPixelsSize(logicalSize, devicePixelRatio), Qt::IgnoreAspectRatio,
+                            Qt::SmoothTransformation);
     }
     QImage image = RenderSvg(QStringLiteral(":/assets/%1.svg").arg(name), logicalSize, devicePixelRatio).toImage();
     image.setDevicePixelRatio(1.0);
@@ -56,7 +72,7 @@ QImage PicturePixels(const QString& name, QSize logicalSize, qreal devicePixelRa
 QPixmap RenderSvg(const QString& resource, QSize logicalSize, qreal devicePixelRatio)
 {
     QImageReader reader(resource, "svg");
-    reader.setScaledSize(logicalSize * devicePixelRatio);
+    reader.setScaledSize(ReadyPixelsSize(logicalSize, devicePixelRatio));
     QPixmap pixmap = QPixmap::fromImage(reader.read());
     pixmap.setDevicePixelRatio(devicePixelRatio);
     return pixmap;
@@ -67,6 +83,23 @@ QPixmap PicturePixmap(const QString& name, QSize logicalSize, qreal devicePixelR
     QPixmap pixmap = QPixmap::fromImage(PicturePixels(name, logicalSize, devicePixelRatio));
     pixmap.setDevicePixelRatio(devicePixelRatio);
     return pixmap;
+}
+
+QIcon PictureIcon(std::initializer_list<std::pair<QString, int>> pictures)
+{
+    QIcon icon;
+    const qreal ratio = ScreenRatio();
+    for (const auto& [picture, size] : pictures) {
+        icon.addPixmap(PicturePixmap(picture, {size, size}, 1.0));
+        if (ratio > 1.0)
+            icon.addPixmap(PicturePixmap(picture, {size, size}, ratio));
+    }
+    return icon;
+}
+
+QCursor PictureCursor(const QString& picture, int hotX, int hotY)
+{
+    return QCursor(PicturePixmap(picture, {32, 32}, ScreenRatio()), hotX, hotY);
 }
 
 } // namespace zelmo

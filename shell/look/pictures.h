@@ -2,17 +2,24 @@
 // SPDX-FileCopyrightText: 2026 Zelmo team
 #pragma once
 
+#include <QCursor>
+#include <QIcon>
 #include <QImage>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
 
+#include <initializer_list>
+#include <utility>
+
 namespace zelmo {
 
 // The pixels of the picture assets/NAME.svg for one pixel ratio: logicalSize
-// times the ratio, with the image's own ratio left at 1. At 1x and 2x they
-// were made at build time and are read in place from the program's data, so
-// that nothing is parsed or allocated; other ratios draw the SVG on demand.
+// times the ratio, with the image's own ratio left at 1. At the ratios that
+// desktops offer (1, 1.25, 1.5, 1.75, 2, 2.5, 3) they were made at build time
+// and are read in place from the program's data, or inflated; between
+// those, the next higher ratio's pixels are scaled down; above 3, the SVG is
+// drawn on demand.
 QImage PicturePixels(const QString& name, QSize logicalSize, qreal devicePixelRatio);
 
 // The same as a pixmap with its device pixel ratio set, for icons and cursors.
@@ -22,5 +29,13 @@ QPixmap PicturePixmap(const QString& name, QSize logicalSize, qreal devicePixelR
 // Qt's SVG image plugin: the game does not link Qt SVG, whose loading would
 // cost every start-up.
 QPixmap RenderSvg(const QString& resource, QSize logicalSize, qreal devicePixelRatio);
+
+// An icon of square pictures, each at its own size and, on HiDPI screens, at
+// the screen's ratio too.
+QIcon PictureIcon(std::initializer_list<std::pair<QString, int>> pictures);
+
+// A cursor of a 32 x 32 picture at the screen's ratio; the hotspot is in
+// logical pixels.
+QCursor PictureCursor(const QString& picture, int hotX, int hotY);
 
 } // namespace zelmo

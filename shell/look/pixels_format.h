@@ -3,10 +3,37 @@
 #pragma once
 
 #include <QImage>
+#include <QSize>
+#include <QString>
 
+#include <array>
 #include <cstring>
 
 namespace zelmo {
+
+// The pixel ratios that desktops offer, for each of which the pictures' pixels
+// are made at build time, lowest first.
+constexpr std::array<qreal, 7> kReadyPictureRatios = {1, 1.25, 1.5, 1.75, 2, 2.5, 3};
+
+// "1", "1.25", ...: as the ratio appears in a ready picture's file name.
+inline QString RatioName(qreal ratio)
+{
+    return QString::number(ratio);
+}
+
+// Where a picture's ready pixels at a ratio are, below the build's picture
+// folder and below :/pictures/: a folder for each ratio, so that each ratio's
+// pixels lie together in the program and start-up pages in one ratio's alone.
+inline QString ReadyPixelsPath(const QString& name, qreal ratio)
+{
+    return QStringLiteral("%1x/%2.pixels").arg(RatioName(ratio), name);
+}
+
+// A picture's size in device pixels at a ratio, rounded as Qt rounds sizes.
+inline QSize ReadyPixelsSize(QSize logicalSize, qreal ratio)
+{
+    return (QSizeF(logicalSize) * ratio).toSize();
+}
 
 // The layout of a picture's ready pixels, written by tools/export-pictures and
 // read in place by Picture(): this header, then the rows, 4 bytes a pixel,
