@@ -17,9 +17,13 @@ function(zelmo_changelog_epoch out file)
     # Days since 1970-01-01 of a date in the proleptic Gregorian calendar,
     # counted in years that start on 1 March.
     math(EXPR shifted "(${month} + 10) % 12")
-    math(EXPR year "${CMAKE_MATCH_3} - (${month} < 2)")
+    math(EXPR year "${CMAKE_MATCH_3} - 1 + (${month} + 10) / 12")
     math(EXPR days "${year} * 365 + ${year} / 4 - ${year} / 100 + ${year} / 400 + (153 * ${shifted} + 2) / 5 + ${day} - 1 - 719468")
-    math(EXPR epoch "${days} * 86400 + ${CMAKE_MATCH_4} * 3600 + ${CMAKE_MATCH_5} * 60 + ${CMAKE_MATCH_6} - (${CMAKE_MATCH_7}1) * (${CMAKE_MATCH_8} * 3600 + ${CMAKE_MATCH_9} * 60)")
+    math(EXPR offset "${CMAKE_MATCH_8} * 3600 + ${CMAKE_MATCH_9} * 60")
+    if(CMAKE_MATCH_7 STREQUAL "-")
+        math(EXPR offset "-${offset}")
+    endif()
+    math(EXPR epoch "${days} * 86400 + ${CMAKE_MATCH_4} * 3600 + ${CMAKE_MATCH_5} * 60 + ${CMAKE_MATCH_6} - ${offset}")
     set(${out} ${epoch} PARENT_SCOPE)
 endfunction()
 
