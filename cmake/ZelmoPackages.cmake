@@ -29,7 +29,7 @@ set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/ZelmoCPack.cmake.in ${PROJECT_BINARY_DIR}/ZelmoCPack.cmake @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/ZelmoCPack.cmake)
-set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/ZelmoDebModes.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/ZelmoDebFixup.cmake)
 
 # The source release: the files git tracks, or, outside git, the tree without
 # build output; ZelmoCPack.cmake gathers them when cpack runs.
