@@ -1,0 +1,39 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Zelmo team
+# The Debian packages and the source release, as CPack makes them: the game
+# in `zelmo`, which needs no Qt WebEngine; the site windows' helper in
+# `zelmo-browser`, which the game recommends; the tracked tree in
+# zelmo-<version>.tar.xz.
+
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL game)
+set(CPACK_DEBIAN_GAME_PACKAGE_NAME zelmo)
+# Each package's summary is the first line of its description (ZelmoCPack.cmake
+# keeps CPack from putting the project's summary before them).
+set(CPACK_DEBIAN_GAME_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}\n${CPACK_PACKAGE_DESCRIPTION}")
+if(ZELMO_HAVE_WEBENGINE)
+    list(APPEND CPACK_COMPONENTS_ALL browser)
+    set(CPACK_DEBIAN_BROWSER_PACKAGE_NAME zelmo-browser)
+    set(CPACK_DEBIAN_BROWSER_PACKAGE_DEPENDS "zelmo (= ${CPACK_PACKAGE_VERSION})")
+    set(CPACK_DEBIAN_BROWSER_DESCRIPTION "site windows for the Zelmo number-guessing game
+The windows that show the authors' web sites in Zelmo, a number-guessing
+game of cows and bulls, in the game's own look, with Qt WebEngine. Without
+this package, the game opens those sites in the desktop's web browser.")
+    set(CPACK_DEBIAN_GAME_PACKAGE_RECOMMENDS "zelmo-browser (= ${CPACK_PACKAGE_VERSION}), ${CPACK_DEBIAN_GAME_PACKAGE_RECOMMENDS}")
+endif()
+set(CPACK_DEBIAN_PACKAGE_SOURCE zelmo)
+
+# The same bytes from every build: data packed as xz, the control files 0644
+# whatever the umask, and every time stamp the release time (CPack takes it
+# from SOURCE_DATE_EPOCH, which ZelmoCPack.cmake sets when cpack runs).
+set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/ZelmoCPack.cmake.in ${PROJECT_BINARY_DIR}/ZelmoCPack.cmake @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/ZelmoCPack.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/ZelmoDebFixup.cmake)
+
+# The source release: the files git tracks, or, outside git, the tree without
+# build output; ZelmoCPack.cmake gathers them when cpack runs.
+set(CPACK_SOURCE_GENERATOR TXZ)
+set(CPACK_SOURCE_PACKAGE_FILE_NAME zelmo-${CPACK_PACKAGE_VERSION})
+set(CPACK_VERBATIM_VARIABLES ON)
