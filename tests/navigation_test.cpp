@@ -277,9 +277,12 @@ void NavigationTest::realMessageBoxes()
         text = text.arg(secret);
     }
     QWidget* window = game.screens.Instance(fakes::GameRig::IdNamed(screen)).Window();
-    // The box stands over the active window; a Wayland compositor activates none for a test.
-    const bool activates = QGuiApplication::platformName() != QLatin1String("wayland");
-    QVERIFY(activates ? QTest::qWaitForWindowActive(window) : QTest::qWaitForWindowExposed(window));
+    // The box stands over the active window. A Wayland compositor activates none
+    // for a test, and Weston's XWayland not always: the owner is then unknown.
+    const bool activates = QGuiApplication::platformName() != QLatin1String("wayland") && QTest::qWaitForWindowActive(window);
+    QVERIFY(activates || QTest::qWaitForWindowExposed(window));
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        QVERIFY(activates);
 
     // Read while it is open, then closed with its one button, as the player does.
     struct Seen {
