@@ -567,20 +567,22 @@ void LayoutTest::pictures()
     QFETCH(QSize, pictureSize);
 
     // Drawn at its own size, centred and cut to the box: inside the border,
-    // the box shows the middle of the picture, pixel for pixel.
+    // the box shows the middle of the picture, pixel for pixel, at any ratio.
     GameRig rig;
     QWidget* box = rig.WindowNamed(screen)->findChild<QWidget*>(control);
     QVERIFY(box);
     const QImage shown = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const qreal ratio = shown.devicePixelRatio();
+    QImage svg = RenderSvg(picture, pictureSize, ratio).toImage();
+    svg.setDevicePixelRatio(1);
+    // Centred in the grab's own pixels, where the box starts on a whole one.
     QImage expected(shown.size(), QImage::Format_RGB32);
-    expected.setDevicePixelRatio(ratio);
     expected.fill(box->palette().color(QPalette::Window));
     {
         QPainter painter(&expected);
-        painter.drawPixmap(QPoint((box->width() - pictureSize.width()) / 2, (box->height() - pictureSize.height()) / 2),
-                           RenderSvg(picture, pictureSize, ratio));
+        painter.drawImage(QPoint((expected.width() - svg.width()) / 2, (expected.height() - svg.height()) / 2), svg);
     }
+    expected.setDevicePixelRatio(ratio);
     // Inside the 1 px border, in the grab's own pixels.
     const int border = qCeil(ratio);
     const QRect inside = QRect(QPoint(), shown.size()).adjusted(border, border, -border, -border);
