@@ -149,7 +149,8 @@ QPalette FormPalette(const QPalette& desktop)
 {
     if (!IsDarkPalette(desktop))
         return desktop;
-    // Qt's own palette where no desktop theme gives one.
+    // Qt's own palette where no desktop theme gives one, written out: under a
+    // desktop theme even a new Fusion style's standard palette is the theme's.
     const QColor window(0xef, 0xef, 0xef), disabledText(0xbe, 0xbe, 0xbe);
     QPalette light(Qt::black, window, Qt::white, QColor(0x9f, 0x9f, 0x9f), QColor(0xb8, 0xb8, 0xb8), Qt::black, Qt::white,
                    Qt::white, window);
