@@ -36,7 +36,7 @@ inline QSize ReadyPixelsSize(QSize logicalSize, qreal ratio)
 }
 
 // The layout of a picture's ready pixels, written by tools/export-pictures and
-// read in place by Picture(): this header, then the rows, 4 bytes a pixel,
+// read in place by PicturePixels(): this header, then the rows, 4 bytes a pixel,
 // in QImage's own layout for `format` and this machine's byte order.
 struct PixelsHeader {
     char magic[4];
