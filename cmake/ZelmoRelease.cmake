@@ -8,6 +8,9 @@
 # changelog, in seconds since 1970, from its " -- name <mail>  date" line.
 function(zelmo_changelog_epoch out file)
     file(STRINGS ${file} lines REGEX "^ -- .*  ")
+    if(NOT lines)
+        message(FATAL_ERROR "${file}: no \" -- name <mail>  date\" line")
+    endif()
     list(GET lines 0 line)
     set(month_names Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
     if(NOT line MATCHES "  [A-Za-z]+, ([0-9]+) ([A-Za-z]+) ([0-9]+) ([0-9]+):([0-9]+):([0-9]+) ([-+])([0-9][0-9])([0-9][0-9])$")
@@ -15,6 +18,9 @@ function(zelmo_changelog_epoch out file)
     endif()
     set(day ${CMAKE_MATCH_1})
     list(FIND month_names ${CMAKE_MATCH_2} month)
+    if(month EQUAL -1)
+        message(FATAL_ERROR "${file}: no month \"${CMAKE_MATCH_2}\" in \"${line}\"")
+    endif()
     # Days since 1970-01-01 of a date in the proleptic Gregorian calendar,
     # counted in years that start on 1 March.
     math(EXPR shifted "(${month} + 10) % 12")
@@ -42,7 +48,6 @@ if(NOT ZELMO_SOURCE_DATE_EPOCH AND GIT_FOUND AND EXISTS ${PROJECT_SOURCE_DIR}/.g
     execute_process(COMMAND ${GIT_EXECUTABLE} -C ${PROJECT_SOURCE_DIR} log -1 --format=%ct
         OUTPUT_VARIABLE ZELMO_SOURCE_DATE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
     set(epoch_from "the last commit")
-    set(ZELMO_FROM_GIT ON)
 endif()
 if(NOT ZELMO_SOURCE_DATE_EPOCH AND EXISTS ${ZELMO_EPOCH_FILE})
     file(STRINGS ${ZELMO_EPOCH_FILE} stamp REGEX "^[0-9]+$")

@@ -935,8 +935,12 @@ void LayoutTest::messageBoxesKeepToTheScreen()
     QFETCH(qreal, points);
 
     GameRig rig;
-    const QFont systemFont = QApplication::font();
-    QFont large = systemFont;
+    // The system font comes back even when a check below fails.
+    struct SystemFont {
+        QFont saved = QApplication::font();
+        ~SystemFont() { QApplication::setFont(saved); }
+    } systemFont;
+    QFont large = systemFont.saved;
     if (points > 0)
         large.setPointSizeF(points);
     QApplication::setFont(large);
@@ -948,7 +952,7 @@ void LayoutTest::messageBoxesKeepToTheScreen()
     QMessageBox plain(box->icon(), box->windowTitle(), text, QMessageBox::Ok, menu);
     plain.show();
     QVERIFY(QTest::qWaitForWindowExposed(&plain));
-    QApplication::setFont(systemFont);
+    QApplication::setFont(systemFont.saved);
 
     const QRect area = box->screen()->availableGeometry();
     const QRect placed = box->frameGeometry();
