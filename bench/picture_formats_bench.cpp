@@ -27,7 +27,7 @@
 
 namespace {
 
-const std::vector<qreal> kRatios = {1, 1.25, 1.5, 1.75, 2, 2.5, 3};
+const auto& kRatios = zelmo::kReadyPictureRatios;
 
 double MedianMs(const std::function<void()>& work, int rounds = 9)
 {
