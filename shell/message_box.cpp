@@ -12,6 +12,8 @@
 #include <QScrollArea>
 #include <QShowEvent>
 
+#include "shell/placement.h"
+
 namespace zelmo {
 namespace {
 
@@ -69,9 +71,7 @@ private:
         const QRect area = where->availableGeometry();
         const QSize outer = size() + (frameGeometry().size() - geometry().size());
         const QPoint centre = parentWidget() ? parentWidget()->window()->frameGeometry().center() : area.center();
-        const int x = std::clamp(centre.x() - outer.width() / 2, area.left(), std::max(area.left(), area.right() + 1 - outer.width()));
-        const int y = std::clamp(centre.y() - outer.height() / 2, area.top(), std::max(area.top(), area.bottom() + 1 - outer.height()));
-        move(x, y); // a window's position is its frame's
+        move(KeepInArea(centre - QPoint(outer.width() / 2, outer.height() / 2), outer, area)); // a window's position is its frame's
     }
 
     void Fit()

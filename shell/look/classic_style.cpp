@@ -12,38 +12,10 @@
 #include <QStyleOption>
 #include <QtMath>
 
+#include "shell/look/device_pixels.h"
+
 namespace zelmo {
 namespace {
-
-// Paints in whole device pixels while it lives: edges then land on the pixel
-// grid at fractional scales, where a window's child may start mid-pixel.
-class DevicePixels {
-public:
-    explicit DevicePixels(QPainter* painter) : painter(painter), toDevice(painter->deviceTransform())
-    {
-        painter->save();
-        painter->setWorldTransform(toDevice.inverted() * painter->worldTransform());
-    }
-    ~DevicePixels() { painter->restore(); }
-    DevicePixels(const DevicePixels&) = delete;
-    DevicePixels& operator=(const DevicePixels&) = delete;
-
-    qreal Ratio() const { return toDevice.m11(); }
-    // Each side to its nearest device pixel boundary, so neighbours meet without a gap.
-    QRect Map(const QRect& logical) const
-    {
-        const QRectF mapped = toDevice.mapRect(QRectF(logical));
-        return QRect(QPoint(qRound(mapped.left()), qRound(mapped.top())), QPoint(qRound(mapped.right()), qRound(mapped.bottom())))
-            .adjusted(0, 0, -1, -1);
-    }
-    // Logical pixels as whole device pixels, never fewer: the nearest, and on a
-    // tie the thinner, which keeps clear of what lies inside.
-    int Lines(int logical) const { return std::max(logical, qCeil(logical * Ratio() - 0.5)); }
-
-private:
-    QPainter* painter;
-    QTransform toDevice;
-};
 
 // A one-pixel ring: the top and left in one colour, the bottom and right in the
 // other, which also takes the two corners where they meet.

@@ -8,6 +8,7 @@
 
 #include "shell/look/appearance.h"
 #include "shell/look/classic_style.h"
+#include "shell/look/device_pixels.h"
 #include "shell/look/form_screen.h"
 #include "shell/look/option_button.h"
 #include "shell/look/pictures.h"
@@ -140,15 +141,10 @@ void PictureBox::paintEvent(QPaintEvent*)
         // Pixel for pixel on the screen, in whole device pixels: at a fractional
         // ratio the box may start mid-pixel, and the centred picture would be
         // resampled. Only the part inside the box is copied.
-        painter.save();
-        const QTransform toDevice = painter.deviceTransform();
-        const QRectF mapped = toDevice.mapRect(QRectF(rect()));
-        const QRect box(QPoint(qRound(mapped.left()), qRound(mapped.top())),
-                        QPoint(qRound(mapped.right()) - 1, qRound(mapped.bottom()) - 1));
-        painter.setWorldTransform(toDevice.inverted() * painter.worldTransform());
+        const DevicePixels device(&painter);
+        const QRect box = device.Map(rect());
         painter.setClipRect(box, Qt::IntersectClip);
         painter.drawImage(box.topLeft() + QPoint((box.width() - pixels.width()) / 2, (box.height() - pixels.height()) / 2), pixels);
-        painter.restore();
     }
     painter.setPen(border);
     painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5)); // 1 px on every side, at any ratio

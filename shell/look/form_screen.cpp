@@ -2,24 +2,20 @@
 // SPDX-FileCopyrightText: 2026 Zelmo team
 #include "shell/look/form_screen.h"
 
-#include <algorithm>
-
 #include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
 
 #include "shell/look/appearance.h"
+#include "shell/placement.h"
 
 namespace zelmo {
 QPoint PlaceOnScreen(const std::optional<QPoint>& wanted, QSize size, const QRect& screen, const QRect& area)
 {
     if (!wanted)
         return area.center() - QPoint(size.width() / 2, size.height() / 2);
-    const QPoint corner = screen.topLeft() + *wanted;
-    const int x = std::clamp(corner.x(), area.left(), std::max(area.left(), area.right() + 1 - size.width()));
-    const int y = std::clamp(corner.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height()));
-    return {x, y};
+    return KeepInArea(screen.topLeft() + *wanted, size, area);
 }
 
 namespace {
