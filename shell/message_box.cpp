@@ -30,9 +30,9 @@ protected:
     {
         const bool placed = event->spontaneous() || testAttribute(Qt::WA_Moved);
         QMessageBox::showEvent(event);
-        const QSize before = size();
         Fit();
-        if (!placed && size() != before) {
+        // The toolkit centres a box over its window even where that takes it past the screen's edge.
+        if (!placed) {
             Place();
             setAttribute(Qt::WA_Moved, false);
         }
