@@ -2,6 +2,10 @@
 // SPDX-FileCopyrightText: 2026 Zelmo team
 #include "app/composition.h"
 
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+
 #include "screens/about_screen.h"
 #include "screens/game_board.h"
 #include "screens/link_window.h"
@@ -11,6 +15,33 @@
 #include "shell/sites/site_windows.h"
 
 namespace zelmo {
+namespace {
+
+// Runs `work` once, after `window` has put its first frame on the screen.
+class AfterFirstFrame final : public QObject {
+public:
+    AfterFirstFrame(QWidget* window, std::function<void()> work) : QObject(window), work(std::move(work))
+    {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                work();
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> work;
+};
+
+} // namespace
 
 Composition::Composition(MessageService& messages, RandomSource& random, Clock& clock, BrowserHostFactory browserHosts)
     : engine(board, messages, random, clock)
@@ -28,6 +59,11 @@ Composition::Composition(MessageService& messages, RandomSource& random, Clock& 
 void Composition::Start()
 {
     screens.Show(ScreenId::UserForm1);
+    // While the player looks at the menu, the board's fonts are opened: finding
+    // them was half of the board's first show. Only after the menu's first
+    // frame, so that start-up does not wait for them.
+    QWidget* menu = screens.Instance(ScreenId::UserForm1).Window();
+    new AfterFirstFrame(menu, [menu] { GameBoard::LoadFonts(*menu); });
 }
 
 Composition::BrowserHostFactory DefaultBrowserHosts()

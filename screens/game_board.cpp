@@ -5,6 +5,7 @@
 #include <limits>
 
 #include <QFocusEvent>
+#include <QFontMetricsF>
 #include <QLocale>
 #include <QTimer>
 
@@ -32,20 +33,50 @@ int RowTop(int row)
 
 } // namespace
 
+GameBoard::Fonts GameBoard::DesignFonts()
+{
+    return {
+        .title = FormFont(QStringLiteral("Tahoma"), 18),
+        .heading = FormFont(QStringLiteral("Times New Roman"), 12),
+        .caption = FormFont(QStringLiteral("Times New Roman"), 9.75),
+        .input = FormFont(QStringLiteral("Tahoma"), 20.25),
+        .verdict = FormFont(QStringLiteral("Tahoma"), 9),
+        .button = FormFont(QStringLiteral("Tahoma"), 9, QFont::Bold),
+        .rowLabel = FormFont(QStringLiteral("Tahoma"), 12),
+        .rowBox = FormFont(QStringLiteral("Tahoma"), 8.25),
+        .arrows = FormFont(QStringLiteral("Webdings"), 9.75),
+    };
+}
+
+void GameBoard::LoadFonts(const QWidget& sameScreen)
+{
+    const Fonts fonts = DesignFonts();
+    // Measuring in each font makes the toolkit match and open it, for the
+    // Cyrillic texts and for digits alone, and keep it for the board. A text
+    // box also lays out its empty text in the window's font when it is made.
+    const QString sample = QStringLiteral("Зорвинка бык корова");
+    for (const QFont& font : {fonts.title, fonts.heading, fonts.caption, fonts.input, fonts.verdict, fonts.button,
+                              fonts.rowLabel, fonts.rowBox, sameScreen.font()}) {
+        const QFontMetricsF metrics(font, &sameScreen);
+        metrics.height();
+        metrics.horizontalAdvance(sample);
+    }
+    if (HasWebdings())
+        QFontMetricsF(fonts.arrows, &sameScreen).height();
+}
+
 GameBoard::GameBoard(ScreenManager& screens, Engine& engine)
     : FormScreen({ScreenId::UserForm2, QStringLiteral("Зорвинка"), {431, 492}, QPoint(11, 22), kYellow, SunIcon()}),
       screens(screens), engine(engine)
 {
     const QPalette& system = palette();
-    const QFont tahoma9 = FormFont(QStringLiteral("Tahoma"), 9);
-    const QFont tahoma9Bold = FormFont(QStringLiteral("Tahoma"), 9, QFont::Bold);
-    const QFont times12 = FormFont(QStringLiteral("Times New Roman"), 12);
+    const Fonts fonts = DesignFonts();
 
     // The caption is measured when set: in its own font, not the default one.
     rew = new CaptionFrame(this);
     rew->setObjectName(QStringLiteral("rew"));
     rew->setGeometry(0, 40, 176, 480);
-    rew->setFont(FormFont(QStringLiteral("Times New Roman"), 9.75));
+    rew->setFont(fonts.caption);
     rew->setTitle(QStringLiteral("Попытки"));
     SetColours(rew, QColor(0x80, 0, 0), kYellow);
     // The history is laid out from the frame's interior, below the caption's line.
@@ -57,28 +88,26 @@ GameBoard::GameBoard(ScreenManager& screens, Engine& engine)
     Image1 = new PictureBox(this, "Image1", {192, 264, 224, 200}, QStringLiteral("board-picture"), {415, 303},
                             system.color(QPalette::Shadow));
     Image1->setAccessibleName(QStringLiteral("Цветы в траве"));
-    inp = MakeTextBox(this, {"inp", {256, 80, 96, 41}, QString(), FormFont(QStringLiteral("Tahoma"), 20.25),
+    inp = MakeTextBox(this, {"inp", {256, 80, 96, 41}, QString(), fonts.input,
                              system.color(QPalette::Text), Qt::white});
-    Zelmo = MakeLabel(this, {"Zelmo", {112, 0, 208, 40}, QStringLiteral("Зорвинка"), FormFont(QStringLiteral("Tahoma"), 18),
+    Zelmo = MakeLabel(this, {"Zelmo", {112, 0, 208, 40}, QStringLiteral("Зорвинка"), fonts.title,
                              QColor(0, 0x40, 0x40), kYellow});
-    infO = MakeLabel(this, {"infO", {184, 128, 208, 24}, QStringLiteral("Информация"), times12, kBlue, kYellow});
-    pri = MakeTextBox(this, {"pri", {184, 160, 240, 34}, QString(), tahoma9, QColor(0xFF, 0, 0), system.color(QPalette::Base)});
+    infO = MakeLabel(this, {"infO", {184, 128, 208, 24}, QStringLiteral("Информация"), fonts.heading, kBlue, kYellow});
+    pri = MakeTextBox(this, {"pri", {184, 160, 240, 34}, QString(), fonts.verdict, QColor(0xFF, 0, 0), system.color(QPalette::Base)});
     pri->setEnabled(false);
     pri->setAccessibleName(QStringLiteral("Информация"));
     pri->setAccessibleDescription(QStringLiteral("Ответ на последнее введённое число"));
     inp->setMaxLength(std::numeric_limits<int>::max()); // no limit: a long paste stays whole
     inp->setAccessibleName(QStringLiteral("Ввод числа"));
     inp->setAccessibleDescription(QStringLiteral("Число из разных цифр; Enter — проверить"));
-    CommandButton1 = MakeButton(this, {"CommandButton1", {192, 216, 80, 32}, QStringLiteral("Выход"), tahoma9Bold,
+    CommandButton1 = MakeButton(this, {"CommandButton1", {192, 216, 80, 32}, QStringLiteral("Выход"), fonts.button,
                                        QColor(0xC0, 0, 0), kOrange});
-    inputT = MakeLabel(this, {"inputT", {184, 48, 208, 24}, QStringLiteral("Ввод числа"), times12, kBlue, kYellow});
-    Button2 = MakeButton(this, {"Button2", {328, 216, 80, 32}, QStringLiteral("Сдаюсь!"), tahoma9Bold, QColor(0xC0, 0, 0), kOrange});
+    inputT = MakeLabel(this, {"inputT", {184, 48, 208, 24}, QStringLiteral("Ввод числа"), fonts.heading, kBlue, kYellow});
+    Button2 = MakeButton(this, {"Button2", {328, 216, 80, 32}, QStringLiteral("Сдаюсь!"), fonts.button, QColor(0xC0, 0, 0), kOrange});
 
-    const QFont rowLabelFont = FormFont(QStringLiteral("Tahoma"), 12);
-    const QFont rowBoxFont = FormFont(QStringLiteral("Tahoma"), 8.25);
     for (int row = 1; row <= kRowsPerPage; ++row) {
         const QByteArray name = "Label" + QByteArray::number(row);
-        rowLabels[row - 1] = MakeLabel(rew, {name.constData(), inFrame(8, RowTop(row), 24, 24), QString::number(row), rowLabelFont,
+        rowLabels[row - 1] = MakeLabel(rew, {name.constData(), inFrame(8, RowTop(row), 24, 24), QString::number(row), fonts.rowLabel,
                                              QColor(0x40, 0, 0x40), kYellow});
     }
     for (int n = 1; n <= kHistoryRows; ++n) {
@@ -86,7 +115,7 @@ GameBoard::GameBoard(ScreenManager& screens, Engine& engine)
         const bool firstOfPage = n == 1 || n == kRowsPerPage + 1;
         // Rows 27 and 28 have no place on either page; they sit hidden under row 13.
         const int row = std::min(n <= kRowsPerPage ? n : n - kRowsPerPage, kRowsPerPage);
-        QLineEdit* box = MakeTextBox(rew, {name.constData(), inFrame(32, RowTop(row), 96, 24), QString(), rowBoxFont,
+        QLineEdit* box = MakeTextBox(rew, {name.constData(), inFrame(32, RowTop(row), 96, 24), QString(), fonts.rowBox,
                                            firstOfPage ? kBlue : system.color(QPalette::Text), QColor(0xFF, 0xE0, 0xC0)});
         box->setEnabled(false);
         box->setAccessibleName(QStringLiteral("Попытка %1").arg(n));
@@ -97,7 +126,7 @@ GameBoard::GameBoard(ScreenManager& screens, Engine& engine)
 
     // Webdings draws "6" and "5" as the two triangles; without it, draw them directly.
     const bool webdings = HasWebdings();
-    const QFont arrowFont = webdings ? FormFont(QStringLiteral("Webdings"), 9.75) : font();
+    const QFont arrowFont = webdings ? fonts.arrows : font();
     Button3 = MakeButton(rew, {"Button3", inFrame(136, 392, 30, 34), webdings ? QStringLiteral("6") : QStringLiteral("▼"), arrowFont,
                                system.color(QPalette::ButtonText), kOrange});
     Button4 = MakeButton(rew, {"Button4", inFrame(136, 16, 30, 34), webdings ? QStringLiteral("5") : QStringLiteral("▲"), arrowFont,

@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include <QFont>
+
 #include "shell/look/form_screen.h"
 
 class QLabel;
@@ -26,6 +28,11 @@ public:
 
     void ShowScreen() override;
 
+    // Opens the fonts that the board draws with, so that its first show, which
+    // otherwise waits for fontconfig once for each of them, finds them ready.
+    // `sameScreen` is any widget on the screen where the board will appear.
+    static void LoadFonts(const QWidget& sameScreen);
+
 private slots:
     void inp_AfterUpdate();
     void Button3_Click();
@@ -38,6 +45,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    struct Fonts {
+        QFont title, heading, caption, input, verdict, button, rowLabel, rowBox, arrows;
+    };
+    static Fonts DesignFonts();
+
     void ShowPage(int page);
     void CommitIfEdited();
 

@@ -65,6 +65,7 @@ private slots:
     void cleanup();
     void steps_data();
     void steps();
+    void startUpMakesTheMenuAlone();
     void newGameBeforeOptionsPlaysFourDigits();
     void rulesBoxOverTheMenu();
     void giveUpRevealsOverTheVisibleBoard();
@@ -183,6 +184,16 @@ void NavigationTest::steps()
     QCOMPARE(rig.VisibleScreens(), visible);
     QCOMPARE(rig.ended, ended);
     QCOMPARE(log.steps, order);
+}
+
+void NavigationTest::startUpMakesTheMenuAlone()
+{
+    // Also once the menu is on screen and the idle work after its first frame is done.
+    GameRig rig;
+    QVERIFY(QTest::qWaitForWindowExposed(rig.Window(ScreenId::UserForm1)));
+    QTest::qWait(50);
+    for (ScreenId id : kAllScreens)
+        QCOMPARE(rig.game.screens.Exists(id), id == ScreenId::UserForm1);
 }
 
 void NavigationTest::newGameBeforeOptionsPlaysFourDigits()
