@@ -7,7 +7,8 @@
 // to decode them), and how far the pixels stray from the SVG drawn at that
 // ratio. The candidates: raw rows read in place, zlib, PNG, JPEG (Qt's
 // writer), and the next higher ratio's pixels scaled down; then what the game
-// itself does, PicturePixels() from its own resources.
+// itself does, PicturePixels() from its own resources, and its picture
+// boxes' drawing band by band.
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -130,6 +131,16 @@ void Report(const QString& name, QSize size, qreal ratio, qreal higher)
     const bool inflated = own.compressionAlgorithm() != QResource::NoCompression;
     line(inflated ? "the game: inflated" : "the game: read in place", own.size(), game, raw + (inflated ? own.size() : 0),
          Stray(zelmo::PicturePixels(name, size, ratio), svg));
+    // What its picture boxes do: draw the rows as they are inflated, a band at
+    // a time, so that only a band is held (the time includes the drawing).
+    QImage window(pixels, QImage::Format_ARGB32_Premultiplied);
+    const double banded = MedianMs([&] {
+        QPainter painter(&window);
+        zelmo::DrawReadyPixels(painter, {}, name, size, ratio);
+    });
+    const qsizetype band = inflated ? std::min<qsizetype>(raw, std::max<qsizetype>(32768, pixels.width() * 4)) : 0;
+    line("the game's box: drawn in bands", own.size(), banded, inflated ? own.size() + band : raw,
+         Stray(window, svg));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>
+#include <QPainter>
 #include <QResource>
 #include <QSvgRenderer>
 #include <QTest>
@@ -26,6 +27,8 @@ private slots:
     void readyPixelsMatchTheirSvg_data();
     void readyPixelsMatchTheirSvg();
     void otherRatiosScaleDownOrDrawTheSvg();
+    void readyPixelsDrawnInBands_data();
+    void readyPixelsDrawnInBands();
     void iconsCarryTheirSizes();
     void cursorsKeepTheirHotspotAtEveryScale_data();
     void cursorsKeepTheirHotspotAtEveryScale();
@@ -112,10 +115,57 @@ void AssetsTest::otherRatiosScaleDownOrDrawTheSvg()
     QCOMPARE(PicturePixels(QStringLiteral("menu-picture"), size, 1.1),
              PicturePixels(QStringLiteral("menu-picture"), size, 1.25)
                  .scaled(QSize(132, 220), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    // Those have no bands to draw: their pixels are made whole.
+    QImage canvas(200, 400, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&canvas);
+    QVERIFY(!DrawReadyPixels(painter, {}, QStringLiteral("menu-picture"), size, 1.1));
+    QVERIFY(!DrawReadyPixels(painter, {}, QStringLiteral("menu-picture"), size, 3.5));
     QImage drawn = RenderSvg(QStringLiteral(":/assets/menu-picture.svg"), size, 3.5).toImage();
     drawn.setDevicePixelRatio(1.0);
     QCOMPARE(PicturePixels(QStringLiteral("menu-picture"), size, 3.5).convertToFormat(QImage::Format_ARGB32_Premultiplied),
              drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+}
+
+void AssetsTest::readyPixelsDrawnInBands_data()
+{
+    QTest::addColumn<QString>("asset");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QRect>("clip"); // within the picture, in device pixels
+    // Compressed: the last band is a part one at 1x and 3x; the clip starts and
+    // ends mid-band. Raw, read in place.
+    QTest::newRow("menu at 1x, whole") << "menu-picture" << QSize(120, 200) << 1.0 << QRect(0, 0, 120, 200);
+    QTest::newRow("menu at 1.5x, cut as its box cuts it")
+        << "menu-picture" << QSize(120, 200) << 1.5 << QRect(0, 12, 180, 276);
+    QTest::newRow("menu at 3x, a strip") << "menu-picture" << QSize(120, 200) << 3.0 << QRect(30, 25, 100, 47);
+    QTest::newRow("board at 2x") << "board-picture" << QSize(415, 303) << 2.0 << QRect(0, 100, 448, 400);
+}
+
+void AssetsTest::readyPixelsDrawnInBands()
+{
+    QFETCH(QString, asset);
+    QFETCH(QSize, size);
+    QFETCH(qreal, ratio);
+    QFETCH(QRect, clip);
+    // Drawn band by band and cut to the clip, the picture is what its whole
+    // pixels give, and nothing lands outside the clip.
+    const QPoint topLeft(3, 2);
+    const QSize canvasSize = ReadyPixelsSize(size, ratio) + QSize(6, 4);
+    QImage banded(canvasSize, QImage::Format_ARGB32_Premultiplied), whole(banded.size(), banded.format());
+    banded.fill(Qt::magenta);
+    whole.fill(Qt::magenta);
+    {
+        QPainter painter(&banded);
+        painter.setClipRect(clip.translated(topLeft));
+        QVERIFY(DrawReadyPixels(painter, topLeft, asset, size, ratio));
+    }
+    {
+        QPainter painter(&whole);
+        painter.setClipRect(clip.translated(topLeft));
+        painter.drawImage(topLeft, PicturePixels(asset, size, ratio));
+    }
+    QCOMPARE(banded, whole);
+    QVERIFY(banded.pixelColor(clip.translated(topLeft).bottomRight() + QPoint(1, 1)) == QColor(Qt::magenta));
 }
 
 void AssetsTest::iconsCarryTheirSizes()

@@ -12,6 +12,7 @@
 #include "shell/look/form_screen.h"
 #include "shell/look/option_button.h"
 #include "shell/look/pictures.h"
+#include "shell/look/pixels_format.h"
 
 namespace zelmo {
 namespace {
@@ -132,10 +133,6 @@ PictureBox::PictureBox(QWidget* parent, const char* name, QRect geometry, QStrin
 void PictureBox::paintEvent(QPaintEvent*)
 {
     const qreal ratio = devicePixelRatioF();
-    if (pixels.isNull() || pixelsRatio != ratio) {
-        pixels = PicturePixels(picture, pictureSize, ratio);
-        pixelsRatio = ratio;
-    }
     QPainter painter(this);
     {
         // Pixel for pixel on the screen, in whole device pixels: at a fractional
@@ -144,7 +141,17 @@ void PictureBox::paintEvent(QPaintEvent*)
         const DevicePixels device(&painter);
         const QRect box = device.Map(rect());
         painter.setClipRect(box, Qt::IntersectClip);
-        painter.drawImage(box.topLeft() + QPoint((box.width() - pixels.width()) / 2, (box.height() - pixels.height()) / 2), pixels);
+        const QSize size = ReadyPixelsSize(pictureSize, ratio);
+        const QPoint topLeft = box.topLeft() + QPoint((box.width() - size.width()) / 2, (box.height() - size.height()) / 2);
+        // Ready pixels are drawn as they are read and not kept: at 3x the menu's
+        // picture alone would hold 0.8 MB.
+        if (!DrawReadyPixels(painter, topLeft, picture, pictureSize, ratio)) {
+            if (pixels.isNull() || pixelsRatio != ratio) {
+                pixels = PicturePixels(picture, pictureSize, ratio);
+                pixelsRatio = ratio;
+            }
+            painter.drawImage(topLeft, pixels);
+        }
     }
     painter.setPen(border);
     painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5)); // 1 px on every side, at any ratio

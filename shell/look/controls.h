@@ -89,7 +89,7 @@ private:
     QString picture;
     QSize pictureSize;
     QColor border;
-    QImage pixels; // at pixelsRatio
+    QImage pixels; // at pixelsRatio, where none were made at build time
     qreal pixelsRatio = 0;
 };
 

@@ -5,7 +5,9 @@
 #include <QCursor>
 #include <QIcon>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
+#include <QPoint>
 #include <QSize>
 #include <QString>
 
@@ -21,6 +23,12 @@ namespace zelmo {
 // those, the next higher ratio's pixels are scaled down; above 3, the SVG is
 // drawn on demand.
 QImage PicturePixels(const QString& name, QSize logicalSize, qreal devicePixelRatio);
+
+// Draws NAME's ready pixels for exactly `ratio`, with their top left at
+// `topLeft` on a painter that paints in device pixels, a band of rows at a
+// time: the whole picture is never held in memory, and rows below the clip are
+// not even inflated. False where none were made at that ratio.
+bool DrawReadyPixels(QPainter& painter, QPoint topLeft, const QString& name, QSize logicalSize, qreal ratio);
 
 // The same as a pixmap with its device pixel ratio set, for icons and cursors.
 QPixmap PicturePixmap(const QString& name, QSize logicalSize, qreal devicePixelRatio);
