@@ -6,6 +6,7 @@
 
 #include <QFont>
 
+#include "shell/look/controls.h"
 #include "shell/look/form_screen.h"
 
 class QLabel;
@@ -49,6 +50,7 @@ private:
         QFont title, heading, caption, input, verdict, button, rowLabel, rowBox, arrows;
     };
     static Fonts DesignFonts();
+    static ControlLook TitleLook(const Fonts& fonts);
 
     void ShowPage(int page);
     void CommitIfEdited();
