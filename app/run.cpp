@@ -4,6 +4,8 @@
 
 #include <QApplication>
 
+#include <thread>
+
 #include "app/composition.h"
 #include "engine/system_sources.h"
 #include "shell/look/appearance.h"
@@ -20,7 +22,10 @@ namespace zelmo {
 
 int RunZelmo(int argc, char* argv[], const std::function<void(Composition&)>& beforeLoop)
 {
+    // Fontconfig's 9 ms of set-up run beside QApplication's, not before the first text.
+    std::thread fontconfig = StartFontconfig();
     QApplication app(argc, argv);
+    fontconfig.join();
     QApplication::setApplicationName(QStringLiteral("Zelmo"));
     QApplication::setApplicationVersion(QStringLiteral(ZELMO_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(ZELMO_APP_ID));

@@ -10,6 +10,9 @@
 #include <QTranslator>
 #include <QWidget>
 
+#include <fontconfig/fontconfig.h>
+#include <malloc.h>
+
 #include <memory>
 
 #include "shell/look/classic_style.h"
@@ -51,6 +54,14 @@ private:
 };
 
 } // namespace
+
+std::thread StartFontconfig()
+{
+    // One heap for every thread: fontconfig's would otherwise get a heap of
+    // its own, holding 100 KB more for the game's whole life.
+    mallopt(M_ARENA_MAX, 1);
+    return std::thread(&FcInit);
+}
 
 void InstallAppearance(QApplication& app)
 {
