@@ -62,18 +62,21 @@ QImage Svg(const QString& name, QSize pixels)
     return image;
 }
 
-// The mean and the largest difference of any channel from the SVG's own pixels.
-QString Stray(const QImage& candidate, const QImage& svg)
+// The mean and the largest difference of any channel from the SVG's own
+// pixels, over `part` of them, or all.
+QString Stray(const QImage& candidate, const QImage& svg, QRect part = {})
 {
     const QImage a = candidate.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (a.size() != svg.size())
         return QStringLiteral("size differs");
+    if (part.isNull())
+        part = a.rect();
     double sum = 0;
     int worst = 0;
-    for (int y = 0; y < a.height(); ++y) {
+    for (int y = part.top(); y <= part.bottom(); ++y) {
         const auto* p = reinterpret_cast<const QRgb*>(a.constScanLine(y));
         const auto* q = reinterpret_cast<const QRgb*>(svg.constScanLine(y));
-        for (int x = 0; x < a.width(); ++x) {
+        for (int x = part.left(); x <= part.right(); ++x) {
             for (int shift : {0, 8, 16, 24}) {
                 const int d = std::abs(int((p[x] >> shift) & 0xFF) - int((q[x] >> shift) & 0xFF));
                 sum += d;
@@ -81,12 +84,14 @@ QString Stray(const QImage& candidate, const QImage& svg)
             }
         }
     }
-    return QStringLiteral("stray mean %1 max %2").arg(sum / (4.0 * a.width() * a.height()), 0, 'f', 2).arg(worst);
+    return QStringLiteral("stray mean %1 max %2").arg(sum / (4.0 * part.width() * part.height()), 0, 'f', 2).arg(worst);
 }
 
 volatile int sink = 0;
 
-void Report(const QString& name, QSize size, qreal ratio, qreal higher)
+// `box`: what the game shows the picture through, centred and cut; the game
+// keeps only that part of it.
+void Report(const QString& name, QSize size, QSize box, qreal ratio, qreal higher)
 {
     const QSize pixels = (QSizeF(size) * ratio).toSize();
     const QImage svg = Svg(name, pixels);
@@ -126,11 +131,14 @@ void Report(const QString& name, QSize size, qreal ratio, qreal higher)
         line(qPrintable(label), 0, ms, raw + aboveBytes,
              Stray(above.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), svg));
     }
+    const QRect kept = zelmo::ShownPart(size, box, ratio);
+    const qsizetype keptBytes = qsizetype(kept.width()) * kept.height() * 4;
     const double game = MedianMs([&] { sink = sink + zelmo::PicturePixels(name, size, ratio).constBits()[0]; });
     const QResource own(QLatin1String(":/pictures/") + zelmo::ReadyPixelsPath(name, ratio));
     const bool inflated = own.compressionAlgorithm() != QResource::NoCompression;
-    line(inflated ? "the game: inflated" : "the game: read in place", own.size(), game, raw + (inflated ? own.size() : 0),
-         Stray(zelmo::PicturePixels(name, size, ratio), svg));
+    const bool whole = kept.size() == pixels;
+    line(inflated ? "the game: inflated" : whole ? "the game: read in place" : "the game: box's part, made whole",
+         own.size(), game, raw + (inflated || !whole ? own.size() : 0), Stray(zelmo::PicturePixels(name, size, ratio), svg, kept));
     // What its picture boxes do: draw the rows as they are inflated, a band at
     // a time, so that only a band is held (the time includes the drawing).
     QImage window(pixels, QImage::Format_ARGB32_Premultiplied);
@@ -138,9 +146,9 @@ void Report(const QString& name, QSize size, qreal ratio, qreal higher)
         QPainter painter(&window);
         zelmo::DrawReadyPixels(painter, {}, name, size, ratio);
     });
-    const qsizetype band = inflated ? std::min<qsizetype>(raw, std::max<qsizetype>(32768, pixels.width() * 4)) : 0;
-    line("the game's box: drawn in bands", own.size(), banded, inflated ? own.size() + band : raw,
-         Stray(window, svg));
+    const qsizetype band = inflated ? std::min<qsizetype>(keptBytes, std::max<qsizetype>(32768, kept.width() * 4)) : 0;
+    line("the game's box: drawn in bands", own.size(), banded, inflated ? own.size() + band : keptBytes,
+         Stray(window, svg, kept));
 }
 
 } // namespace
@@ -151,8 +159,8 @@ int main(int argc, char* argv[])
     QGuiApplication app(argc, argv);
     for (size_t i = 0; i < kRatios.size(); ++i) {
         const qreal higher = i + 1 < kRatios.size() ? kRatios[i + 1] : 0;
-        Report(QStringLiteral("board-picture"), {415, 303}, kRatios[i], higher);
-        Report(QStringLiteral("menu-picture"), {120, 200}, kRatios[i], higher);
+        Report(QStringLiteral("board-picture"), {415, 303}, {224, 200}, kRatios[i], higher);
+        Report(QStringLiteral("menu-picture"), {120, 200}, {120, 200}, kRatios[i], higher);
     }
     return 0;
 }

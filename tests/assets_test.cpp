@@ -10,6 +10,7 @@
 #include <QSvgRenderer>
 #include <QTest>
 
+#include <tuple>
 #include <utility>
 
 #include "shell/look/appearance.h"
@@ -73,14 +74,17 @@ void AssetsTest::readyPixelsMatchTheirSvg_data()
 {
     QTest::addColumn<QString>("asset");
     QTest::addColumn<QSize>("size");
+    QTest::addColumn<QSize>("box"); // what the game shows it through, centred and cut
     QTest::addColumn<qreal>("ratio");
-    const QList<std::pair<QString, QSize>> assets = {
-        {"program-icon", {32, 32}}, {"sun-icon", {32, 32}},      {"sun-icon-16", {16, 16}},     {"globe-icon", {32, 32}},
-        {"globe-icon-16", {16, 16}}, {"screen-cursor", {32, 32}}, {"link-cursor", {32, 32}},     {"menu-picture", {120, 200}},
-        {"board-picture", {415, 303}}};
-    for (const auto& [asset, size] : assets) {
+    const QList<std::tuple<QString, QSize, QSize>> assets = {
+        {"program-icon", {32, 32}, {32, 32}},     {"sun-icon", {32, 32}, {32, 32}},
+        {"sun-icon-16", {16, 16}, {16, 16}},      {"globe-icon", {32, 32}, {32, 32}},
+        {"globe-icon-16", {16, 16}, {16, 16}},    {"screen-cursor", {32, 32}, {32, 32}},
+        {"link-cursor", {32, 32}, {32, 32}},      {"menu-picture", {120, 200}, {120, 200}},
+        {"board-picture", {415, 303}, {224, 200}}};
+    for (const auto& [asset, size, box] : assets) {
         for (qreal ratio : {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0})
-            QTest::addRow("%s at %gx", qPrintable(asset), ratio) << asset << size << ratio;
+            QTest::addRow("%s at %gx", qPrintable(asset), ratio) << asset << size << box << ratio;
     }
 }
 
@@ -88,10 +92,12 @@ void AssetsTest::readyPixelsMatchTheirSvg()
 {
     QFETCH(QString, asset);
     QFETCH(QSize, size);
+    QFETCH(QSize, box);
     QFETCH(qreal, ratio);
     // The pixels made at build time exist for every ratio a desktop offers,
     // and are the SVG's own rendering at that ratio: a changed SVG cannot
-    // leave stale pixels behind.
+    // leave stale pixels behind. A picture seen through a smaller box keeps
+    // only what the box shows, and is clear around it.
     QVERIFY(QResource(QLatin1String(":/pictures/") + ReadyPixelsPath(asset, ratio)).isValid());
     const QImage ready = PicturePixels(asset, size, ratio).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const QImage drawn = RenderSvg(QStringLiteral(":/assets/%1.svg").arg(asset), size, ratio)
@@ -99,12 +105,18 @@ void AssetsTest::readyPixelsMatchTheirSvg()
                              .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QCOMPARE(ready.size(), (QSizeF(size) * ratio).toSize());
     QCOMPARE(drawn.size(), ready.size());
-    int differing = 0;
+    const QRect kept = ShownPart(size, box, ratio);
+    int differing = 0, keptOutside = 0;
     for (int y = 0; y < ready.height(); ++y) {
-        for (int x = 0; x < ready.width(); ++x)
-            differing += ready.pixel(x, y) != drawn.pixel(x, y);
+        for (int x = 0; x < ready.width(); ++x) {
+            if (kept.contains(x, y))
+                differing += ready.pixel(x, y) != drawn.pixel(x, y);
+            else
+                keptOutside += qRed(ready.pixel(x, y)) + qGreen(ready.pixel(x, y)) + qBlue(ready.pixel(x, y)) != 0;
+        }
     }
     QCOMPARE(differing, 0);
+    QCOMPARE(keptOutside, 0);
 }
 
 void AssetsTest::otherRatiosScaleDownOrDrawTheSvg()
@@ -138,7 +150,7 @@ void AssetsTest::readyPixelsDrawnInBands_data()
     QTest::newRow("menu at 1.5x, cut as its box cuts it")
         << "menu-picture" << QSize(120, 200) << 1.5 << QRect(0, 12, 180, 276);
     QTest::newRow("menu at 3x, a strip") << "menu-picture" << QSize(120, 200) << 3.0 << QRect(30, 25, 100, 47);
-    QTest::newRow("board at 2x") << "board-picture" << QSize(415, 303) << 2.0 << QRect(0, 100, 448, 400);
+    QTest::newRow("board at 2x, cut as its box cuts it") << "board-picture" << QSize(415, 303) << 2.0 << QRect(191, 103, 448, 400);
 }
 
 void AssetsTest::readyPixelsDrawnInBands()

@@ -2,10 +2,11 @@
 // SPDX-FileCopyrightText: 2026 Zelmo team
 // Renders the artwork's SVG sources into ready pixels at every pixel ratio a
 // desktop offers, so that the game parses no SVG at those ratios:
-//   export-pictures OUTDIR NAME:WIDTHxHEIGHT...
+//   export-pictures OUTDIR NAME:WIDTHxHEIGHT[:BOXWIDTHxBOXHEIGHT]...
 // writes OUTDIR/Rx/NAME.pixels for each :/assets/NAME.svg and each ratio R in
 // kReadyPictureRatios, in the layout that shell/look/pictures.cpp reads in
-// place.
+// place. A picture that the game only shows centred in a smaller box keeps
+// just the part that the box shows.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -38,9 +39,9 @@ QImage Render(const QString& name, QSize size, qreal ratio)
     return opaque ? image.convertToFormat(QImage::Format_RGB32) : image;
 }
 
-bool WritePixels(const QString& path, const QImage& image)
+bool WritePixels(const QString& path, const QImage& image, QPoint topLeft)
 {
-    const zelmo::PixelsHeader header = zelmo::MakePixelsHeader(image);
+    const zelmo::PixelsHeader header = zelmo::MakePixelsHeader(image, topLeft);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
@@ -57,7 +58,7 @@ int main(int argc, char* argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     if (argc < 3) {
-        fprintf(stderr, "usage: export-pictures OUTDIR NAME:WIDTHxHEIGHT...\n");
+        fprintf(stderr, "usage: export-pictures OUTDIR NAME:WIDTHxHEIGHT[:BOXWIDTHxBOXHEIGHT]...\n");
         return 2;
     }
     const QString out = QString::fromLocal8Bit(argv[1]);
@@ -65,15 +66,18 @@ int main(int argc, char* argv[])
     for (int i = 2; i < argc; ++i) {
         const QStringList parts = QString::fromLocal8Bit(argv[i]).split(QLatin1Char(':'));
         const QStringList size = parts.value(1).split(QLatin1Char('x'));
-        if (parts.size() != 2 || size.size() != 2) {
+        const QStringList boxSize = parts.value(2, parts.value(1)).split(QLatin1Char('x'));
+        if (parts.size() < 2 || parts.size() > 3 || size.size() != 2 || boxSize.size() != 2) {
             fprintf(stderr, "export-pictures: bad picture %s\n", argv[i]);
             return 2;
         }
         const QSize logical(size[0].toInt(), size[1].toInt());
+        const QSize box(boxSize[0].toInt(), boxSize[1].toInt());
         for (qreal ratio : zelmo::kReadyPictureRatios) {
             const QString path = out + QLatin1Char('/') + zelmo::ReadyPixelsPath(parts[0], ratio);
             QDir().mkpath(QFileInfo(path).path());
-            if (!WritePixels(path, Render(parts[0], logical, ratio))) {
+            const QRect part = zelmo::ShownPart(logical, box, ratio);
+            if (!WritePixels(path, Render(parts[0], logical, ratio).copy(part), part.topLeft())) {
                 fprintf(stderr, "export-pictures: cannot write %s\n", qPrintable(path));
                 return 1;
             }

@@ -223,7 +223,7 @@ void PictureBox::paintEvent(QPaintEvent*)
         const QRect box = device.Map(rect());
         painter.setClipRect(box, Qt::IntersectClip);
         const QSize size = ReadyPixelsSize(pictureSize, ratio);
-        const QPoint topLeft = box.topLeft() + QPoint((box.width() - size.width()) / 2, (box.height() - size.height()) / 2);
+        const QPoint topLeft = box.topLeft() + CentredOffset(box.size(), size);
         // Ready pixels are drawn as they are read and not kept: at 3x the menu's
         // picture alone would hold 0.8 MB.
         if (!DrawReadyPixels(painter, topLeft, picture, pictureSize, ratio)) {

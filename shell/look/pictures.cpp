@@ -22,22 +22,25 @@ namespace {
 // otherwise inflated a run of rows at a time, as they are asked for.
 class ReadyRowReader {
 public:
-    ReadyRowReader(const QResource& resource, QSize pixels) : pixels(pixels)
+    // `whole`: the whole picture's size at its ratio, of which the rows may be a part.
+    ReadyRowReader(const QResource& resource, QSize whole)
     {
         const uchar* data = resource.data();
         qint64 size = resource.size();
+        qint64 stored = -1; // the header and the rows, as the resource gives their size
         switch (resource.compressionAlgorithm()) {
         case QResource::NoCompression:
             inPlace = data;
+            stored = size;
             break;
         case QResource::ZlibCompression:
             // The toolkit's layout: the inflated size, big-endian, then a zlib
             // stream. It is the program's own data, so the stream's checksum
             // (two fifths of the inflating) is not computed.
-            if (size < 6 || qFromBigEndian<quint32>(data) != quint32(RowsBytes(pixels.height()) + sizeof(PixelsHeader))
-                || (data[4] & 0x0f) != Z_DEFLATED || (data[5] & 0x20) != 0 || (data[4] * 256 + data[5]) % 31 != 0
+            if (size < 6 || (data[4] & 0x0f) != Z_DEFLATED || (data[5] & 0x20) != 0 || (data[4] * 256 + data[5]) % 31 != 0
                 || inflateInit2(&stream, -MAX_WBITS) != Z_OK)
                 return;
+            stored = qFromBigEndian<quint32>(data);
             streaming = true;
             stream.next_in = const_cast<uchar*>(data + 6);
             stream.avail_in = uInt(size - 6);
@@ -45,16 +48,15 @@ public:
         default:
             held = resource.uncompressedData();
             inPlace = reinterpret_cast<const uchar*>(held.constData());
-            size = held.size();
+            stored = held.size();
             break;
         }
         PixelsHeader header;
-        if (inPlace && size != qint64(sizeof header) + RowsBytes(pixels.height()))
+        if (stored < qint64(sizeof header) || !Take(reinterpret_cast<uchar*>(&header), sizeof header))
             return;
-        if (!Take(reinterpret_cast<uchar*>(&header), sizeof header))
-            return;
-        if (std::memcmp(header.magic, kPixelsMagic, sizeof header.magic) != 0 || int(header.width) != pixels.width()
-            || int(header.height) != pixels.height())
+        part = QRect(int(header.left), int(header.top), int(header.width), int(header.height));
+        if (std::memcmp(header.magic, kPixelsMagic, sizeof header.magic) != 0 || part.isEmpty()
+            || !QRect(QPoint(), whole).contains(part) || stored != qint64(sizeof header) + RowsBytes(part.height()))
             return;
         format = QImage::Format(header.format);
         valid = true;
@@ -69,7 +71,9 @@ public:
 
     bool IsValid() const { return valid; }
     QImage::Format Format() const { return format; }
-    qsizetype RowsBytes(int rows) const { return qsizetype(pixels.width()) * 4 * rows; }
+    // Where the rows lie in the whole picture.
+    QRect Part() const { return part; }
+    qsizetype RowsBytes(int rows) const { return qsizetype(part.width()) * 4 * rows; }
     // The rows themselves where they lie in the program's data, stored raw.
     const uchar* RowsInPlace() const { return streaming || !held.isNull() ? nullptr : inPlace; }
     // The next `count` rows, into `rows`.
@@ -89,7 +93,7 @@ private:
         return stream.avail_out == 0 && (result == Z_OK || result == Z_STREAM_END);
     }
 
-    QSize pixels;
+    QRect part;
     QByteArray held;
     const uchar* inPlace = nullptr;
     z_stream stream{};
@@ -105,15 +109,28 @@ QImage InPlaceRows(const uchar* rows, QSize pixels, QImage::Format format)
     return reinterpret_cast<quintptr>(rows) % alignof(quint32) == 0 ? image : image.copy();
 }
 
-QImage ReadyRows(const QResource& resource, QSize pixels)
+QImage ReadyRows(const QResource& resource, QSize whole)
 {
-    ReadyRowReader reader(resource, pixels);
+    ReadyRowReader reader(resource, whole);
     if (!reader.IsValid())
         return {};
-    if (const uchar* rows = reader.RowsInPlace())
-        return InPlaceRows(rows, pixels, reader.Format());
-    QImage image(pixels, reader.Format());
-    return !image.isNull() && reader.Read(image.bits(), pixels.height()) ? image : QImage();
+    const QRect part = reader.Part();
+    if (part.size() == whole) {
+        if (const uchar* rows = reader.RowsInPlace())
+            return InPlaceRows(rows, whole, reader.Format());
+        QImage image(whole, reader.Format());
+        return !image.isNull() && reader.Read(image.bits(), whole.height()) ? image : QImage();
+    }
+    // Only what the picture's box shows was kept; the rest stays clear.
+    QImage image(whole, reader.Format());
+    if (image.isNull())
+        return {};
+    image.fill(Qt::transparent);
+    for (int y = part.top(); y <= part.bottom(); ++y) {
+        if (!reader.Read(image.scanLine(y) + qsizetype(part.left()) * 4, 1))
+            return {};
+    }
+    return image;
 }
 
 QImage ReadyPixels(const QString& name, QSize size, qreal ratio)
@@ -143,25 +160,26 @@ bool DrawReadyPixels(QPainter& painter, QPoint topLeft, const QString& name, QSi
     ReadyRowReader reader(resource, pixels);
     if (!reader.IsValid())
         return false;
+    const QRect part = reader.Part().translated(topLeft); // where the kept rows land
     if (const uchar* rows = reader.RowsInPlace()) {
-        painter.drawImage(topLeft, InPlaceRows(rows, pixels, reader.Format()));
+        painter.drawImage(part.topLeft(), InPlaceRows(rows, part.size(), reader.Format()));
         return true;
     }
     // Rows above the clip are inflated and dropped; below it, not inflated at all.
-    const QRect clip = painter.hasClipping() ? painter.clipBoundingRect().toAlignedRect() : QRect(topLeft, pixels);
-    const int firstRow = std::clamp(clip.top() - topLeft.y(), 0, pixels.height());
-    const int endRow = std::clamp(clip.bottom() + 1 - topLeft.y(), firstRow, pixels.height());
+    const QRect clip = painter.hasClipping() ? painter.clipBoundingRect().toAlignedRect() : part;
+    const int firstRow = std::clamp(clip.top() - part.top(), 0, part.height());
+    const int endRow = std::clamp(clip.bottom() + 1 - part.top(), firstRow, part.height());
     // A band of about 32 KB: small enough to come from the heap's free space.
     const int bandRows = std::max(1, int(32768 / reader.RowsBytes(1)));
-    QImage band(pixels.width(), bandRows, reader.Format());
+    QImage band(part.width(), bandRows, reader.Format());
     if (band.isNull())
         return false;
     for (int row = 0; row < endRow; row += bandRows) {
-        const int rows = std::min(bandRows, pixels.height() - row);
+        const int rows = std::min(bandRows, part.height() - row);
         if (!reader.Read(band.bits(), rows))
             return true; // what was read is drawn; the rest stays the window's colour
         if (row + rows > firstRow)
-            painter.drawImage(topLeft + QPoint(0, row), band, QRect(0, 0, pixels.width(), rows));
+            painter.drawImage(part.topLeft() + QPoint(0, row), band, QRect(0, 0, part.width(), rows));
     }
     return true;
 }

@@ -19,15 +19,17 @@ namespace zelmo {
 // The pixels of the picture assets/NAME.svg for one pixel ratio: logicalSize
 // times the ratio, with the image's own ratio left at 1. At the ratios that
 // desktops offer (1, 1.25, 1.5, 1.75, 2, 2.5, 3) they were made at build time
-// and are read in place from the program's data, or inflated; between
+// and are read in place from the program's data, or inflated (where only the
+// part that a box shows was kept, the rest is left clear); between
 // those, the next higher ratio's pixels are scaled down; above 3, the SVG is
 // drawn on demand.
 QImage PicturePixels(const QString& name, QSize logicalSize, qreal devicePixelRatio);
 
-// Draws NAME's ready pixels for exactly `ratio`, with their top left at
+// Draws NAME's ready pixels for exactly `ratio`, the picture's top left at
 // `topLeft` on a painter that paints in device pixels, a band of rows at a
 // time: the whole picture is never held in memory, and rows below the clip are
-// not even inflated. False where none were made at that ratio.
+// not even inflated. Of a picture shown through a smaller box only that part
+// was kept, and only it is drawn. False where none were made at that ratio.
 bool DrawReadyPixels(QPainter& painter, QPoint topLeft, const QString& name, QSize logicalSize, qreal ratio);
 
 // The same as a pixmap with its device pixel ratio set, for icons and cursors.
