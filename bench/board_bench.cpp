@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -31,15 +32,21 @@ void Settle(int ms)
     loop.exec();
 }
 
-// Waits until a window has painted and flushed one frame after `act`.
+// Waits until a window's first frame after `act` is on the screen.
 class FrameWaiter final : public QObject {
 public:
     bool eventFilter(QObject*, QEvent* event) override
     {
         if (event->type() == QEvent::Paint && !painted) {
             painted = true;
-            // After the paint and the flush to the screen that follow this event.
-            QTimer::singleShot(0, &loop, &QEventLoop::quit);
+            // After the paint and the flush that follow this event, and until the
+            // display server has drawn what was flushed: a window whose first
+            // paint is followed by another (the board's caret, once it has the
+            // focus) waits for that anyway, and a bare window would not.
+            QTimer::singleShot(0, &loop, [this] {
+                QGuiApplication::sync();
+                loop.quit();
+            });
         }
         return false;
     }
