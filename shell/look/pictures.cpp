@@ -115,17 +115,14 @@ QImage ReadyRows(const QResource& resource, QSize whole)
     if (!reader.IsValid())
         return {};
     const QRect part = reader.Part();
-    if (part.size() == whole) {
-        if (const uchar* rows = reader.RowsInPlace())
-            return InPlaceRows(rows, whole, reader.Format());
-        QImage image(whole, reader.Format());
-        return !image.isNull() && reader.Read(image.bits(), whole.height()) ? image : QImage();
-    }
-    // Only what the picture's box shows was kept; the rest stays clear.
+    const bool all = part.size() == whole;
+    if (const uchar* rows = reader.RowsInPlace(); rows && all)
+        return InPlaceRows(rows, whole, reader.Format());
     QImage image(whole, reader.Format());
     if (image.isNull())
         return {};
-    image.fill(Qt::transparent);
+    if (!all)
+        image.fill(Qt::transparent); // only what the picture's box shows was kept
     for (int y = part.top(); y <= part.bottom(); ++y) {
         if (!reader.Read(image.scanLine(y) + qsizetype(part.left()) * 4, 1))
             return {};
