@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QTimer>
@@ -64,10 +65,28 @@ QAbstractButton* Button(zelmo::Composition& game, ScreenId id, const char* name)
     return Window(game, id)->findChild<QAbstractButton*>(QString::fromLatin1(name));
 }
 
+// The CPU time that the display server has spent so far, in milliseconds, read
+// from the process that ZELMO_BENCH_SERVER_PID names; 0 without it.
+double ServerCpuMs()
+{
+    static const QByteArray pid = qgetenv("ZELMO_BENCH_SERVER_PID");
+    QFile schedstat(QStringLiteral("/proc/%1/schedstat").arg(QString::fromLatin1(pid)));
+    if (pid.isEmpty() || !schedstat.open(QIODevice::ReadOnly))
+        return 0;
+    return schedstat.readAll().split(' ').first().toDouble() / 1e6;
+}
+
+// A first show's time, and the display server's CPU time within it.
+struct Shown {
+    double ms = 0;
+    double serverMs = 0;
+};
+
 // Milliseconds from the menu's "Новая игра" to the board's first frame.
-double ShowBoard(zelmo::Composition& game)
+Shown ShowBoard(zelmo::Composition& game)
 {
     FrameWaiter waiter;
+    const double server = ServerCpuMs();
     QElapsedTimer timer;
     timer.start();
     Button(game, ScreenId::UserForm1, "CommandButton1")->click();
@@ -76,11 +95,11 @@ double ShowBoard(zelmo::Composition& game)
         waiter.loop.exec();
     const double ms = double(timer.nsecsElapsed()) / 1e6;
     Window(game, ScreenId::UserForm2)->removeEventFilter(&waiter);
-    return ms;
+    return {ms, ServerCpuMs() - server};
 }
 
 // Apart, so that callgrind's --toggle-collect=*FirstShow* can count it alone.
-[[gnu::noinline]] double FirstShow(zelmo::Composition& game)
+[[gnu::noinline]] Shown FirstShow(zelmo::Composition& game)
 {
     return ShowBoard(game);
 }
@@ -97,10 +116,11 @@ void BackToMenu(zelmo::Composition& game)
 
 // The baseline: a bare window of the board's size and place, whose first show
 // pays for a new native window and its backing store, as the board's does.
-double ShowBare(QWidget& window)
+Shown ShowBare(QWidget& window)
 {
     FrameWaiter waiter;
     window.installEventFilter(&waiter);
+    const double server = ServerCpuMs();
     QElapsedTimer timer;
     timer.start();
     window.show();
@@ -108,7 +128,7 @@ double ShowBare(QWidget& window)
         waiter.loop.exec();
     const double ms = double(timer.nsecsElapsed()) / 1e6;
     window.removeEventFilter(&waiter);
-    return ms;
+    return {ms, ServerCpuMs() - server};
 }
 
 double Median(std::vector<double> samples)
@@ -121,7 +141,7 @@ void Measure(zelmo::Composition& game)
 {
     Settle(300);
     const long menuRss = ProcStatusKiB("VmRSS");
-    const double first = FirstShow(game);
+    const Shown first = FirstShow(game);
     // One guess scored, as a player would have it.
     auto* inp = Window(game, ScreenId::UserForm2)->findChild<QLineEdit*>(QStringLiteral("inp"));
     inp->setFocus();
@@ -135,7 +155,7 @@ void Measure(zelmo::Composition& game)
     for (int i = 0; i < 7; ++i) {
         BackToMenu(game);
         Settle(20);
-        later.push_back(ShowBoard(game));
+        later.push_back(ShowBoard(game).ms);
         Settle(20);
     }
     BackToMenu(game);
@@ -143,15 +163,17 @@ void Measure(zelmo::Composition& game)
     QWidget bare;
     bare.setFixedSize(Window(game, ScreenId::UserForm2)->size());
     bare.move(Window(game, ScreenId::UserForm2)->pos());
-    const double bareFirst = ShowBare(bare);
+    const Shown bareFirst = ShowBare(bare);
     std::vector<double> bareLater;
     for (int i = 0; i < 7; ++i) {
         bare.hide();
         Settle(20);
-        bareLater.push_back(ShowBare(bare));
+        bareLater.push_back(ShowBare(bare).ms);
     }
-    std::printf("first %.2f later %.2f bare_first %.2f bare_later %.2f menu_rss %ld board_rss %ld\n", first, Median(later),
-                bareFirst, Median(bareLater), menuRss, boardRss);
+    std::printf("first %.2f first_server %.2f later %.2f bare_first %.2f bare_first_server %.2f bare_later %.2f "
+                "menu_rss %ld board_rss %ld\n",
+                first.ms, first.serverMs, Median(later), bareFirst.ms, bareFirst.serverMs, Median(bareLater), menuRss,
+                boardRss);
     std::fflush(stdout);
     QApplication::exit(0);
 }
