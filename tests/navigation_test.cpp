@@ -20,6 +20,11 @@ using fakes::UrlCatcher;
 
 namespace {
 
+// Under Weston's XWayland the window manager answers each window in turn, and
+// after the tours of the steps table it can be seconds behind: the windows of
+// a later test are mapped only once it has caught up.
+constexpr int kExposeTimeoutMs = 30000;
+
 // Writes down, in order, each screen that is shown or hidden, each NewGame and the end.
 class StepLog : public QObject {
 public:
@@ -190,7 +195,7 @@ void NavigationTest::startUpMakesTheMenuAlone()
 {
     // Also once the menu is on screen and the idle work after its first frame is done.
     GameRig rig;
-    QVERIFY(QTest::qWaitForWindowExposed(rig.Window(ScreenId::UserForm1)));
+    QVERIFY(QTest::qWaitForWindowExposed(rig.Window(ScreenId::UserForm1), kExposeTimeoutMs));
     QTest::qWait(50);
     for (ScreenId id : kAllScreens)
         QCOMPARE(rig.game.screens.Exists(id), id == ScreenId::UserForm1);
@@ -291,7 +296,7 @@ void NavigationTest::realMessageBoxes()
     // The box stands over the active window. A Wayland compositor activates none
     // for a test, and Weston's XWayland not always: the owner is then unknown.
     const bool activates = QGuiApplication::platformName() != QLatin1String("wayland") && QTest::qWaitForWindowActive(window);
-    QVERIFY(activates || QTest::qWaitForWindowExposed(window));
+    QVERIFY(activates || QTest::qWaitForWindowExposed(window, kExposeTimeoutMs));
     if (QGuiApplication::platformName() == QLatin1String("offscreen"))
         QVERIFY(activates);
 
