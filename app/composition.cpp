@@ -2,8 +2,6 @@
 // SPDX-FileCopyrightText: 2026 Zelmo team
 #include "app/composition.h"
 
-#include <QEvent>
-#include <QTimer>
 #include <QWidget>
 
 #include "screens/about_screen.h"
@@ -11,38 +9,11 @@
 #include "screens/link_window.h"
 #include "screens/main_menu.h"
 #include "screens/options_screen.h"
+#include "shell/look/form_screen.h"
 #include "shell/sites/process_browser_host.h"
 #include "shell/sites/site_windows.h"
 
 namespace zelmo {
-namespace {
-
-// Runs `work` once, after `window` has put its first frame on the screen.
-class AfterFirstFrame final : public QObject {
-public:
-    AfterFirstFrame(QWidget* window, std::function<void()> work) : QObject(window), work(std::move(work))
-    {
-        window->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            QTimer::singleShot(0, this, [this] {
-                work();
-                deleteLater();
-            });
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> work;
-};
-
-} // namespace
-
 Composition::Composition(MessageService& messages, RandomSource& random, Clock& clock, BrowserHostFactory browserHosts)
     : engine(board, messages, random, clock)
 {
@@ -63,7 +34,7 @@ void Composition::Start()
     // them was half of the board's first show. Only after the menu's first
     // frame, so that start-up does not wait for them.
     QWidget* menu = screens.Instance(ScreenId::UserForm1).Window();
-    new AfterFirstFrame(menu, [menu] { GameBoard::LoadFonts(*menu); });
+    AfterFirstFrame(menu, [menu] { GameBoard::LoadFonts(*menu); });
 }
 
 Composition::BrowserHostFactory DefaultBrowserHosts()

@@ -533,10 +533,13 @@ void LayoutTest::tabOrder()
 void LayoutTest::cursors()
 {
     GameRig rig;
-    // Link labels show the hand; every other control the standard pointer; the bare surface the screen cursor.
+    // Once a screen has been drawn: link labels show the hand; every other
+    // control the standard pointer; the bare surface the screen cursor.
     for (ScreenId id : {ScreenId::UserForm1, ScreenId::UserForm2, ScreenId::UserForm3, ScreenId::Form3}) {
         QWidget* window = rig.Window(id);
-        QCOMPARE(window->cursor().shape(), Qt::BitmapCursor);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTRY_COMPARE(window->cursor().shape(), Qt::BitmapCursor);
         QCOMPARE(window->cursor().hotSpot(), QPoint(0, 0));
         for (QWidget* child : window->findChildren<QWidget*>()) {
             const bool link = child->inherits("zelmo::LinkLabel");

@@ -177,7 +177,6 @@ LinkLabel* MakeLinkLabel(QWidget* parent, const ControlLook& look)
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setCursor(LinkCursor());
     return label;
 }
 

@@ -6,8 +6,10 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 
 #include "shell/look/appearance.h"
+#include "shell/look/controls.h"
 #include "shell/placement.h"
 
 namespace zelmo {
@@ -19,6 +21,29 @@ QPoint PlaceOnScreen(const std::optional<QPoint>& wanted, QSize size, const QRec
 }
 
 namespace {
+
+class FirstFrameWatch final : public QObject {
+public:
+    FirstFrameWatch(QWidget* window, std::function<void()> work) : QObject(window), work(std::move(work))
+    {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                work();
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> work;
+};
 
 // Our top-level windows and pictures are plain widgets, which Qt would describe
 // to screen readers as a bare client area or a filler that they skip. They are
@@ -36,6 +61,11 @@ QAccessibleInterface* WindowAccessible(const QString& className, QObject* object
 }
 
 } // namespace
+
+void AfterFirstFrame(QWidget* window, std::function<void()> work)
+{
+    new FirstFrameWatch(window, std::move(work));
+}
 
 void DescribeWindowsToScreenReaders()
 {
@@ -65,7 +95,6 @@ FormScreen::FormScreen(const FormLook& look)
     palette.setColor(QPalette::Window, look.background);
     setPalette(palette);
     setAutoFillBackground(true);
-    setCursor(ScreenCursor());
 }
 
 void FormScreen::ShowScreen()
@@ -86,8 +115,16 @@ bool FormScreen::IsScreenVisible() const
 
 void FormScreen::FinishControls()
 {
+    AfterFirstFrame(this, [this] { UseCursors(); });
+}
+
+void FormScreen::UseCursors()
+{
+    setCursor(ScreenCursor());
     for (QWidget* child : findChildren<QWidget*>()) {
-        if (!child->testAttribute(Qt::WA_SetCursor))
+        if (qobject_cast<LinkLabel*>(child))
+            child->setCursor(LinkCursor());
+        else if (!child->testAttribute(Qt::WA_SetCursor))
             child->setCursor(Qt::ArrowCursor);
     }
 }

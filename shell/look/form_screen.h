@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Zelmo team
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include <QIcon>
@@ -31,6 +32,9 @@ struct FormLook {
 // in the screen's free area; centred there when no corner is wanted.
 QPoint PlaceOnScreen(const std::optional<QPoint>& wanted, QSize size, const QRect& screen, const QRect& area);
 
+// Runs `work` once, after `window` has put its first frame on the screen.
+void AfterFirstFrame(QWidget* window, std::function<void()> work);
+
 // Makes screen readers see our top-level widgets as windows and our pictures
 // as images; once is enough.
 void DescribeWindowsToScreenReaders();
@@ -49,10 +53,15 @@ public:
     QWidget* Window() override { return this; }
 
 protected:
-    // Call once the controls exist: the screen cursor is for the bare surface only.
+    // Call once the controls exist. After the first frame, so that the window
+    // does not wait for their pictures, the bare surface takes the screen
+    // cursor, links the link cursor and every other control the standard one.
     void FinishControls();
     virtual void CloseRequested() = 0;
     void closeEvent(QCloseEvent* event) override;
+
+private:
+    void UseCursors();
 };
 
 } // namespace zelmo
