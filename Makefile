@@ -30,7 +30,7 @@ run:
 BENCH_SCALES := 1,1.25,1.5,1.75,2,2.5,3
 
 bench: build
-	@bench/run-startup $(BUILD_DIR) 15 $(BENCH_SCALES)
+	@bench/run-startup $(BUILD_DIR) 31 $(BENCH_SCALES)
 	@bench/run-board $(BUILD_DIR) 7 $(BENCH_SCALES)
 	@$(BUILD_DIR)/bench/picture_formats_bench
 	@$(BUILD_DIR)/bench/guess_bench
