@@ -82,7 +82,7 @@ struct Shown {
     double serverMs = 0;
 };
 
-// Milliseconds from the menu's "Новая игра" to the board's first frame.
+// From the menu's "Новая игра" to the board's first frame: the time, and the display server's CPU time in it.
 Shown ShowBoard(zelmo::Composition& game)
 {
     FrameWaiter waiter;
