@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -135,11 +136,14 @@ void Report(const QString& name, QSize size, QSize box, qreal ratio, qreal highe
     const qsizetype keptBytes = qsizetype(kept.width()) * kept.height() * 4;
     const double game = MedianMs([&] { sink = sink + zelmo::PicturePixels(name, size, ratio).constBits()[0]; });
     const QResource own(QLatin1String(":/pictures/") + zelmo::ReadyPixelsPath(name, ratio));
-    const bool inflated = own.compressionAlgorithm() != QResource::NoCompression;
+    zelmo::PixelsHeader header{};
+    if (own.size() >= qint64(sizeof header))
+        std::memcpy(&header, own.data(), sizeof header);
+    const bool inflated = header.bandRows != 0; // its LZ4 bands are decoded
     const bool whole = kept.size() == pixels;
-    line(inflated ? "the game: inflated" : whole ? "the game: read in place" : "the game: box's part, made whole",
+    line(inflated ? "the game: LZ4 bands decoded" : whole ? "the game: read in place" : "the game: box's part, made whole",
          own.size(), game, raw + (inflated || !whole ? own.size() : 0), Stray(zelmo::PicturePixels(name, size, ratio), svg, kept));
-    // What its picture boxes do: draw the rows as they are inflated, a band at
+    // What its picture boxes do: draw the rows as they are decoded, a band at
     // a time, so that only a band is held (the time includes the drawing).
     QImage window(pixels, QImage::Format_ARGB32_Premultiplied);
     const double banded = MedianMs([&] {

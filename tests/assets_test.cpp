@@ -98,8 +98,17 @@ void AssetsTest::readyPixelsMatchTheirSvg()
     // and are the SVG's own rendering at that ratio: a changed SVG cannot
     // leave stale pixels behind. A picture seen through a smaller box keeps
     // only what the box shows, and is clear around it.
-    QVERIFY(QResource(QLatin1String(":/pictures/") + ReadyPixelsPath(asset, ratio)).isValid());
+    const QResource stored(QLatin1String(":/pictures/") + ReadyPixelsPath(asset, ratio));
+    QVERIFY(stored.isValid());
+    // As the build stored them, not inflated by the resource system first.
+    QCOMPARE(stored.compressionAlgorithm(), QResource::NoCompression);
     const QImage ready = PicturePixels(asset, size, ratio).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    {
+        // Drawn from the ready pixels themselves, which never falls back on the SVG.
+        QImage canvas(ready.size(), QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&canvas);
+        QVERIFY(DrawReadyPixels(painter, {}, asset, size, ratio));
+    }
     const QImage drawn = RenderSvg(QStringLiteral(":/assets/%1.svg").arg(asset), size, ratio)
                              .toImage()
                              .convertToFormat(QImage::Format_ARGB32_Premultiplied);

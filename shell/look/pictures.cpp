@@ -6,68 +6,47 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QResource>
-#include <QtEndian>
 
 #include <algorithm>
 #include <cstring>
 
-#include <zlib.h>
+#include <lz4.h>
 
 #include "shell/look/pixels_format.h"
 
 namespace zelmo {
 namespace {
 
-// A picture's ready pixels as stored in the program: in place when stored raw,
-// otherwise inflated a run of rows at a time, as they are asked for.
+// A picture's ready pixels as stored in the program: rows read in place, or
+// LZ4 bands decoded one at a time, as they are asked for.
 class ReadyRowReader {
 public:
     // `whole`: the whole picture's size at its ratio, of which the rows may be a part.
     ReadyRowReader(const QResource& resource, QSize whole)
     {
-        const uchar* data = resource.data();
-        qint64 size = resource.size();
-        qint64 stored = -1; // the header and the rows, as the resource gives their size
-        switch (resource.compressionAlgorithm()) {
-        case QResource::NoCompression:
-            inPlace = data;
-            stored = size;
-            break;
-        case QResource::ZlibCompression:
-            // The toolkit's layout: the inflated size, big-endian, then a zlib
-            // stream. It is the program's own data, so the stream's checksum
-            // (two fifths of the inflating) is not computed.
-            if (size < 6 || (data[4] & 0x0f) != Z_DEFLATED || (data[5] & 0x20) != 0 || (data[4] * 256 + data[5]) % 31 != 0
-                || inflateInit2(&stream, -MAX_WBITS) != Z_OK)
-                return;
-            stored = qFromBigEndian<quint32>(data);
-            streaming = true;
-            stream.next_in = const_cast<uchar*>(data + 6);
-            stream.avail_in = uInt(size - 6);
-            break;
-        default:
+        // The build stores the pixels as they are; should a resource file
+        // compress them after all, they still read, unpacked first.
+        if (resource.compressionAlgorithm() == QResource::NoCompression) {
+            next = resource.data();
+            end = next + resource.size();
+        } else {
             held = resource.uncompressedData();
-            inPlace = reinterpret_cast<const uchar*>(held.constData());
-            stored = held.size();
-            break;
+            next = reinterpret_cast<const uchar*>(held.constData());
+            end = next + held.size();
         }
         PixelsHeader header;
-        if (stored < qint64(sizeof header) || !Take(reinterpret_cast<uchar*>(&header), sizeof header))
+        if (end - next < qint64(sizeof header))
             return;
+        std::memcpy(&header, next, sizeof header);
+        next += sizeof header;
         part = QRect(int(header.left), int(header.top), int(header.width), int(header.height));
+        bandRows = int(header.bandRows);
         if (std::memcmp(header.magic, kPixelsMagic, sizeof header.magic) != 0 || part.isEmpty()
-            || !QRect(QPoint(), whole).contains(part) || stored != qint64(sizeof header) + RowsBytes(part.height()))
+            || !QRect(QPoint(), whole).contains(part) || (bandRows == 0 && end - next != RowsBytes(part.height())))
             return;
         format = QImage::Format(header.format);
         valid = true;
     }
-    ~ReadyRowReader()
-    {
-        if (streaming)
-            inflateEnd(&stream);
-    }
-    ReadyRowReader(const ReadyRowReader&) = delete;
-    ReadyRowReader& operator=(const ReadyRowReader&) = delete;
 
     bool IsValid() const { return valid; }
     QImage::Format Format() const { return format; }
@@ -75,29 +54,43 @@ public:
     QRect Part() const { return part; }
     qsizetype RowsBytes(int rows) const { return qsizetype(part.width()) * 4 * rows; }
     // The rows themselves where they lie in the program's data, stored raw.
-    const uchar* RowsInPlace() const { return streaming || !held.isNull() ? nullptr : inPlace; }
-    // The next `count` rows, into `rows`.
-    bool Read(uchar* rows, int count) { return Take(rows, RowsBytes(count)); }
-
-private:
-    bool Take(uchar* out, qsizetype bytes)
+    const uchar* RowsInPlace() const { return bandRows == 0 && held.isNull() ? next : nullptr; }
+    // How many rows each Read() gives, but the last.
+    int BandRows() const { return bandRows == 0 ? part.height() : std::min(bandRows, part.height()); }
+    // The next band's rows, at most BandRows(), into `rows`; how many, or 0 at a fault.
+    int Read(uchar* rows)
     {
-        if (!streaming) {
-            std::memcpy(out, inPlace, size_t(bytes));
-            inPlace += bytes;
-            return true;
+        const int count = std::min(BandRows(), part.height() - done);
+        if (count <= 0)
+            return 0;
+        const qsizetype bytes = RowsBytes(count);
+        if (bandRows == 0) {
+            std::memcpy(rows, next, size_t(bytes));
+            next += bytes;
+        } else {
+            quint32 size = 0;
+            if (end - next < qint64(sizeof size))
+                return 0;
+            std::memcpy(&size, next, sizeof size);
+            next += sizeof size;
+            if (end - next < qint64(size)
+                || LZ4_decompress_safe(reinterpret_cast<const char*>(next), reinterpret_cast<char*>(rows), int(size),
+                                       int(bytes))
+                       != bytes)
+                return 0;
+            next += size;
         }
-        stream.next_out = out;
-        stream.avail_out = uInt(bytes);
-        const int result = inflate(&stream, Z_NO_FLUSH);
-        return stream.avail_out == 0 && (result == Z_OK || result == Z_STREAM_END);
+        done += count;
+        return count;
     }
 
+private:
     QRect part;
     QByteArray held;
-    const uchar* inPlace = nullptr;
-    z_stream stream{};
-    bool streaming = false;
+    const uchar* next = nullptr;
+    const uchar* end = nullptr;
+    int bandRows = 0;
+    int done = 0;
     bool valid = false;
     QImage::Format format = QImage::Format_Invalid;
 };
@@ -123,9 +116,14 @@ QImage ReadyRows(const QResource& resource, QSize whole)
         return {};
     if (!all)
         image.fill(Qt::transparent); // only what the picture's box shows was kept
-    for (int y = part.top(); y <= part.bottom(); ++y) {
-        if (!reader.Read(image.scanLine(y) + qsizetype(part.left()) * 4, 1))
+    QByteArray band(reader.RowsBytes(reader.BandRows()), Qt::Uninitialized);
+    for (int y = part.top(); y <= part.bottom();) {
+        const int rows = reader.Read(reinterpret_cast<uchar*>(band.data()));
+        if (rows == 0)
             return {};
+        for (int row = 0; row < rows; ++row, ++y)
+            std::memcpy(image.scanLine(y) + qsizetype(part.left()) * 4, band.constData() + reader.RowsBytes(row),
+                        size_t(reader.RowsBytes(1)));
     }
     return image;
 }
@@ -162,21 +160,20 @@ bool DrawReadyPixels(QPainter& painter, QPoint topLeft, const QString& name, QSi
         painter.drawImage(part.topLeft(), InPlaceRows(rows, part.size(), reader.Format()));
         return true;
     }
-    // Rows above the clip are inflated and dropped; below it, not inflated at all.
+    // Bands above the clip are decoded and dropped; below it, not decoded at all.
     const QRect clip = painter.hasClipping() ? painter.clipBoundingRect().toAlignedRect() : part;
     const int firstRow = std::clamp(clip.top() - part.top(), 0, part.height());
     const int endRow = std::clamp(clip.bottom() + 1 - part.top(), firstRow, part.height());
-    // A band of about 32 KB: small enough to come from the heap's free space.
-    const int bandRows = std::max(1, int(32768 / reader.RowsBytes(1)));
-    QImage band(part.width(), bandRows, reader.Format());
+    QImage band(part.width(), reader.BandRows(), reader.Format());
     if (band.isNull())
         return false;
-    for (int row = 0; row < endRow; row += bandRows) {
-        const int rows = std::min(bandRows, part.height() - row);
-        if (!reader.Read(band.bits(), rows))
+    for (int row = 0; row < endRow;) {
+        const int rows = reader.Read(band.bits());
+        if (rows == 0)
             return true; // what was read is drawn; the rest stays the window's colour
         if (row + rows > firstRow)
             painter.drawImage(part.topLeft() + QPoint(0, row), band, QRect(0, 0, part.width(), rows));
+        row += rows;
     }
     return true;
 }

@@ -8,6 +8,7 @@
 #include <QSize>
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -56,10 +57,14 @@ inline QRect ShownPart(QSize pictureLogical, QSize boxLogical, qreal ratio)
 }
 
 // The layout of a picture's ready pixels, written by tools/export-pictures and
-// read in place by PicturePixels(): this header, then the rows, 4 bytes a pixel,
+// read by shell/look/pictures.cpp: this header, then the rows, 4 bytes a pixel,
 // in QImage's own layout for `format` and this machine's byte order. The rows
 // are the part of the picture at (left, top), width x height: all of it, or
 // for a picture shown only through a smaller box, what the box shows.
+// With `bandRows` 0 the rows follow raw, to be read in place. Otherwise they
+// follow in bands of that many rows (the last band may have fewer), each an
+// LZ4 block on its own after its size in bytes, 4 bytes in this machine's
+// order: a band decodes straight into a band's buffer, with no history kept.
 struct PixelsHeader {
     char magic[4];
     quint32 width;
@@ -67,12 +72,20 @@ struct PixelsHeader {
     quint32 format;
     quint32 left;
     quint32 top;
+    quint32 bandRows;
 };
-static_assert(sizeof(PixelsHeader) == 24, "the rows after the header stay 4-byte aligned");
+static_assert(sizeof(PixelsHeader) == 28, "the rows after the header stay 4-byte aligned");
 
-constexpr char kPixelsMagic[4] = {'Z', 'P', 'X', '2'};
+constexpr char kPixelsMagic[4] = {'Z', 'P', 'X', '3'};
 
-inline PixelsHeader MakePixelsHeader(const QImage& part, QPoint topLeft)
+// How many rows of `width` pixels make a band of about 32 KB: small enough to
+// come from the heap's free space when drawn.
+inline int PixelsBandRows(int width)
+{
+    return std::max(1, 32768 / (width * 4));
+}
+
+inline PixelsHeader MakePixelsHeader(const QImage& part, QPoint topLeft, int bandRows)
 {
     PixelsHeader header{};
     std::memcpy(header.magic, kPixelsMagic, sizeof header.magic);
@@ -81,6 +94,7 @@ inline PixelsHeader MakePixelsHeader(const QImage& part, QPoint topLeft)
     header.format = quint32(part.format());
     header.left = quint32(topLeft.x());
     header.top = quint32(topLeft.y());
+    header.bandRows = quint32(bandRows);
     return header;
 }
 
