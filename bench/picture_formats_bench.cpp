@@ -139,10 +139,10 @@ void Report(const QString& name, QSize size, QSize box, qreal ratio, qreal highe
     zelmo::PixelsHeader header{};
     if (own.size() >= qint64(sizeof header))
         std::memcpy(&header, own.data(), sizeof header);
-    const bool inflated = header.bandRows != 0; // its LZ4 bands are decoded
+    const bool decoded = header.bandRows != 0; // LZ4 bands, not rows read in place
     const bool whole = kept.size() == pixels;
-    line(inflated ? "the game: LZ4 bands decoded" : whole ? "the game: read in place" : "the game: box's part, made whole",
-         own.size(), game, raw + (inflated || !whole ? own.size() : 0), Stray(zelmo::PicturePixels(name, size, ratio), svg, kept));
+    line(decoded ? "the game: LZ4 bands decoded" : whole ? "the game: read in place" : "the game: box's part, made whole",
+         own.size(), game, raw + (decoded || !whole ? own.size() : 0), Stray(zelmo::PicturePixels(name, size, ratio), svg, kept));
     // What its picture boxes do: draw the rows as they are decoded, a band at
     // a time, so that only a band is held (the time includes the drawing).
     QImage window(pixels, QImage::Format_ARGB32_Premultiplied);
@@ -150,8 +150,8 @@ void Report(const QString& name, QSize size, QSize box, qreal ratio, qreal highe
         QPainter painter(&window);
         zelmo::DrawReadyPixels(painter, {}, name, size, ratio);
     });
-    const qsizetype band = inflated ? std::min<qsizetype>(keptBytes, std::max<qsizetype>(32768, kept.width() * 4)) : 0;
-    line("the game's box: drawn in bands", own.size(), banded, inflated ? own.size() + band : keptBytes,
+    const qsizetype band = decoded ? qsizetype(kept.width()) * 4 * std::min(zelmo::PixelsBandRows(kept.width()), kept.height()) : 0;
+    line("the game's box: drawn in bands", own.size(), banded, decoded ? own.size() + band : keptBytes,
          Stray(window, svg, kept));
 }
 

@@ -19,7 +19,7 @@ namespace zelmo {
 // The pixels of the picture assets/NAME.svg for one pixel ratio: logicalSize
 // times the ratio, with the image's own ratio left at 1. At the ratios that
 // desktops offer (1, 1.25, 1.5, 1.75, 2, 2.5, 3) they were made at build time
-// and are read in place from the program's data, or inflated (where only the
+// and are read in place from the program's data, or decoded (where only the
 // part that a box shows was kept, the rest is left clear); between
 // those, the next higher ratio's pixels are scaled down; above 3, the SVG is
 // drawn on demand.
@@ -28,7 +28,7 @@ QImage PicturePixels(const QString& name, QSize logicalSize, qreal devicePixelRa
 // Draws NAME's ready pixels for exactly `ratio`, the picture's top left at
 // `topLeft` on a painter that paints in device pixels, a band of rows at a
 // time: the whole picture is never held in memory, and rows below the clip are
-// not even inflated. Of a picture shown through a smaller box only that part
+// not even decoded. Of a picture shown through a smaller box only that part
 // was kept, and only it is drawn. False where none were made at that ratio.
 bool DrawReadyPixels(QPainter& painter, QPoint topLeft, const QString& name, QSize logicalSize, qreal ratio);
 
