@@ -15,25 +15,43 @@
 
 namespace zelmo {
 Composition::Composition(MessageService& messages, RandomSource& random, Clock& clock, BrowserHostFactory browserHosts)
-    : engine(board, messages, random, clock)
+    : board([this]() -> BoardSurface& {
+          screens.Instance(ScreenId::GameBoard);
+          return *gameBoard;
+      }),
+      chosenVariant([this]() -> const VariantChoice& {
+          screens.Instance(ScreenId::Options);
+          return *optionsScreen;
+      }),
+      engine(board, messages, random, clock)
 {
-    screens.Register(ScreenId::UserForm1, [this, &messages] { return std::make_unique<MainMenu>(screens, engine, messages); });
-    screens.Register(ScreenId::UserForm2, [this] { return std::make_unique<GameBoard>(screens, engine); });
-    screens.Register(ScreenId::UserForm3, [this] { return std::make_unique<AboutScreen>(screens); });
-    screens.Register(ScreenId::Form3, [this] { return std::make_unique<OptionsScreen>(screens); });
-    for (ScreenId id : {ScreenId::Form1, ScreenId::Form2}) {
+    screens.Register(ScreenId::MainMenu, [this, &messages] {
+        return std::make_unique<MainMenu>(screens, engine, messages, chosenVariant);
+    });
+    screens.Register(ScreenId::GameBoard, [this] {
+        auto made = std::make_unique<GameBoard>(screens, engine, chosenVariant);
+        gameBoard = made.get();
+        return made;
+    });
+    screens.Register(ScreenId::About, [this] { return std::make_unique<AboutScreen>(screens); });
+    screens.Register(ScreenId::Options, [this] {
+        auto made = std::make_unique<OptionsScreen>(screens);
+        optionsScreen = made.get();
+        return made;
+    });
+    for (ScreenId id : {ScreenId::Site1, ScreenId::Site2}) {
         screens.Register(id, [id, browserHosts] { return std::make_unique<LinkWindow>(SiteWindow(id), browserHosts()); });
     }
-    screens.Register(ScreenId::Form4, [] { return std::make_unique<MailWindow>(); });
+    screens.Register(ScreenId::Mail, [] { return std::make_unique<MailWindow>(); });
 }
 
 void Composition::Start()
 {
-    screens.Show(ScreenId::UserForm1);
+    screens.Show(ScreenId::MainMenu);
     // While the player looks at the menu, the board's fonts are opened: finding
     // them was half of the board's first show. Only after the menu's first
     // frame, so that start-up does not wait for them.
-    QWidget* menu = screens.Instance(ScreenId::UserForm1).Window();
+    QWidget* menu = screens.Instance(ScreenId::MainMenu).Window();
     AfterFirstFrame(menu, [menu] { GameBoard::LoadFonts(*menu); });
 }
 

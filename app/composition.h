@@ -8,9 +8,12 @@
 #include "engine/engine.h"
 #include "shell/sites/browser_host.h"
 #include "shell/screen_manager.h"
-#include "shell/widget_board_surface.h"
+#include "shell/on_demand.h"
 
 namespace zelmo {
+
+class GameBoard;
+class OptionsScreen;
 
 // The one place where the engine, the shell and the screens meet.
 class Composition {
@@ -23,7 +26,15 @@ public:
     void Start();
 
     ScreenManager screens;
-    WidgetBoardSurface board{screens};
+
+private:
+    // Set when the screen manager first makes each of them.
+    GameBoard* gameBoard = nullptr;
+    OptionsScreen* optionsScreen = nullptr;
+    BoardOnDemand board;
+    ChoiceOnDemand chosenVariant;
+
+public:
     Engine engine;
 };
 

@@ -89,12 +89,12 @@ Shown ShowBoard(zelmo::Composition& game)
     const double server = ServerCpuMs();
     QElapsedTimer timer;
     timer.start();
-    Button(game, ScreenId::UserForm1, "CommandButton1")->click();
-    Window(game, ScreenId::UserForm2)->installEventFilter(&waiter);
+    Button(game, ScreenId::MainMenu, "CommandButton1")->click();
+    Window(game, ScreenId::GameBoard)->installEventFilter(&waiter);
     if (!waiter.painted)
         waiter.loop.exec();
     const double ms = double(timer.nsecsElapsed()) / 1e6;
-    Window(game, ScreenId::UserForm2)->removeEventFilter(&waiter);
+    Window(game, ScreenId::GameBoard)->removeEventFilter(&waiter);
     return {ms, ServerCpuMs() - server};
 }
 
@@ -107,11 +107,11 @@ Shown ShowBoard(zelmo::Composition& game)
 void BackToMenu(zelmo::Composition& game)
 {
     FrameWaiter waiter;
-    Window(game, ScreenId::UserForm1)->installEventFilter(&waiter);
-    Button(game, ScreenId::UserForm2, "CommandButton1")->click();
+    Window(game, ScreenId::MainMenu)->installEventFilter(&waiter);
+    Button(game, ScreenId::GameBoard, "CommandButton1")->click();
     if (!waiter.painted)
         waiter.loop.exec();
-    Window(game, ScreenId::UserForm1)->removeEventFilter(&waiter);
+    Window(game, ScreenId::MainMenu)->removeEventFilter(&waiter);
 }
 
 // The baseline: a bare window of the board's size and place, whose first show
@@ -143,7 +143,7 @@ void Measure(zelmo::Composition& game)
     const long menuRss = ProcStatusKiB("VmRSS");
     const Shown first = FirstShow(game);
     // One guess scored, as a player would have it.
-    auto* inp = Window(game, ScreenId::UserForm2)->findChild<QLineEdit*>(QStringLiteral("inp"));
+    auto* inp = Window(game, ScreenId::GameBoard)->findChild<QLineEdit*>(QStringLiteral("inp"));
     inp->setFocus();
     inp->setText(QStringLiteral("1234"));
     emit inp->textEdited(inp->text());
@@ -161,8 +161,8 @@ void Measure(zelmo::Composition& game)
     BackToMenu(game);
 
     QWidget bare;
-    bare.setFixedSize(Window(game, ScreenId::UserForm2)->size());
-    bare.move(Window(game, ScreenId::UserForm2)->pos());
+    bare.setFixedSize(Window(game, ScreenId::GameBoard)->size());
+    bare.move(Window(game, ScreenId::GameBoard)->pos());
     const Shown bareFirst = ShowBare(bare);
     std::vector<double> bareLater;
     for (int i = 0; i < 7; ++i) {

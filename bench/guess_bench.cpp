@@ -42,8 +42,8 @@ int main(int argc, char* argv[])
     const double baseline = MedianMicroseconds(&bare, rounds);
 
     zelmo::fakes::GameRig rig;
-    rig.Click(zelmo::ScreenId::UserForm1, "CommandButton1");
-    auto* inp = rig.Find<QLineEdit>(zelmo::ScreenId::UserForm2, "inp");
+    rig.Click(zelmo::ScreenId::MainMenu, "CommandButton1");
+    auto* inp = rig.Find<QLineEdit>(zelmo::ScreenId::GameBoard, "inp");
     inp->setFocus();
     double game = 0;
     // New games now and then keep the attempts within the history rows.

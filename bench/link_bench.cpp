@@ -46,7 +46,7 @@ int main(int argc, char* argv[])
 {
     return zelmo::RunZelmo(argc, argv, [](zelmo::Composition& game) {
         QTimer::singleShot(500, [&game] {
-            QWidget* menu = game.screens.Instance(zelmo::ScreenId::UserForm1).Window();
+            QWidget* menu = game.screens.Instance(zelmo::ScreenId::MainMenu).Window();
             auto* link = menu->findChild<QWidget*>(QStringLiteral("Label6"));
             const long before = ProcStatusKiB("VmHWM");
             QElapsedTimer clock;

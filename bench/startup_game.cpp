@@ -8,6 +8,6 @@
 int main(int argc, char* argv[])
 {
     return zelmo::RunZelmo(argc, argv, [](zelmo::Composition& game) {
-        new FirstFrame(game.screens.Instance(zelmo::ScreenId::UserForm1).Window());
+        new FirstFrame(game.screens.Instance(zelmo::ScreenId::MainMenu).Window());
     });
 }

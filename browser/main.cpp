@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Zelmo team
 // The site windows' browser, in a process of its own so that the game never
-// loads a web engine. Started by the game with the window's name (Form1 or
+// loads a web engine. Started by the game with the window's object name (Form1 or
 // Form2); it ends when the user closes the window or the game goes away.
 #include <QAction>
 #include <QApplication>

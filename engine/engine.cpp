@@ -33,9 +33,9 @@ void Engine::NewGame(const GameVariant& variant)
 {
     VariantState& state = State(variant);
     for (int row = 1; row <= kClearedHistoryRows; ++row)
-        board.SetText(HistoryRowName(row), "");
-    board.SetText("pri", "");
-    board.SetText("inp", "");
+        board.SetHistoryRow(row, "");
+    board.SetVerdict("");
+    board.ClearEntry();
 
     state.Attempt = 1;
     random.Seed(clock.SecondsSinceMidnight());
@@ -74,7 +74,7 @@ void Engine::EvaluateGuess(const GameVariant& variant, std::int32_t guess)
         }
     }
     if (!state.GuessValid) {
-        board.SetText("pri", kInvalidInputText);
+        board.SetVerdict(kInvalidInputText);
         return;
     }
 
@@ -87,10 +87,10 @@ void Engine::EvaluateGuess(const GameVariant& variant, std::int32_t guess)
         }
     }
 
-    board.SetText("pri", VerdictText(state.Cows, state.Bulls, variant.digits, state.Attempt));
+    board.SetVerdict(VerdictText(state.Cows, state.Bulls, variant.digits, state.Attempt));
     // Past the last row the guess is still scored and counted, only not listed.
     if (state.Attempt <= kHistoryRows)
-        board.SetText(HistoryRowName(state.Attempt), HistoryRowText(guess, state.Cows, state.Bulls));
+        board.SetHistoryRow(state.Attempt, HistoryRowText(guess, state.Cows, state.Bulls));
     if (state.Attempt < std::numeric_limits<std::int16_t>::max())
         ++state.Attempt;
 }

@@ -12,7 +12,7 @@
 namespace zelmo {
 
 // Plays the three variants side by side, one state record each.
-// Results go to the board by control name; the reveal goes to a message box.
+// Results go to the board; the reveal goes to a message box.
 class Engine {
 public:
     Engine(BoardSurface& board, MessageService& messages, RandomSource& random, Clock& clock);

@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstdint>
-#include <string_view>
 
 namespace zelmo {
 
@@ -14,15 +13,13 @@ struct GameVariant {
     std::int16_t digits;
     std::int32_t lowerBound;      // inclusive range of the range test
     std::int32_t upperBound;
-    std::string_view module;      // the historical name of the variant's code unit
-    std::string_view optionButton; // its option button on the options screen
     std::size_t index;            // position in kVariants, for the state records
 };
 
 inline constexpr std::array<GameVariant, 3> kVariants{{
-    {3, 102, 988, "Модуль3", "OptionButton1", 0},
-    {4, 1011, 9877, "Модуль1", "OptionButton2", 1},
-    {5, 10223, 98766, "Модуль2", "OptionButton3", 2},
+    {3, 102, 988, 0},
+    {4, 1011, 9877, 1},
+    {5, 10223, 98766, 2},
 }};
 
 inline constexpr const GameVariant& kThreeDigits = kVariants[0];

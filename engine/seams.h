@@ -8,11 +8,16 @@
 // What the engine needs from its surroundings. Tests stand in for each of these.
 namespace zelmo {
 
-// The game board, addressed by control name. Texts are UTF-8.
+// What the engine writes on the game board. Texts are UTF-8.
 class BoardSurface {
 public:
     virtual ~BoardSurface() = default;
-    virtual void SetText(std::string_view control, std::string_view text) = 0;
+    // The answer to the last guess.
+    virtual void SetVerdict(std::string_view text) = 0;
+    // The text of one history row, 1 to kHistoryRows.
+    virtual void SetHistoryRow(int row, std::string_view text) = 0;
+    // Empties the box where the player types a guess.
+    virtual void ClearEntry() = 0;
 };
 
 enum class MessageIcon { None, Information };

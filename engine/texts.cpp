@@ -43,11 +43,6 @@ std::string HistoryRowText(std::int32_t guess, std::int16_t cows, std::int16_t b
     return std::to_string(guess) + " - " + std::to_string(cows) + "; " + std::to_string(bulls);
 }
 
-std::string HistoryRowName(int row)
-{
-    return std::string(kHistoryRowStem) + std::to_string(row);
-}
-
 std::string RevealText(const VariantState& state, std::int16_t digits)
 {
     std::string text = "Я задумал число " + std::to_string(state.SecretNumber);

@@ -12,7 +12,6 @@ namespace zelmo {
 
 inline constexpr std::string_view kInvalidInputText = "Неправильный ввод";
 inline constexpr std::string_view kRevealTitle = "Ха-ха-ха";
-inline constexpr std::string_view kHistoryRowStem = "TextBox";
 // Rows exist for attempts 1..28; only 1..26 are ever shown.
 inline constexpr int kHistoryRows = 28;
 inline constexpr int kClearedHistoryRows = 26;
@@ -21,8 +20,6 @@ inline constexpr int kClearedHistoryRows = 26;
 std::string VerdictText(std::int16_t cows, std::int16_t bulls, std::int16_t digits, std::int16_t attempt);
 // "guess - cows; bulls"
 std::string HistoryRowText(std::int32_t guess, std::int16_t cows, std::int16_t bulls);
-// "TextBox" followed by the row number.
-std::string HistoryRowName(int row);
 std::string RevealText(const VariantState& state, std::int16_t digits);
 
 } // namespace zelmo

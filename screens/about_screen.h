@@ -12,17 +12,17 @@ namespace zelmo {
 class LinkLabel;
 class ScreenManager;
 
-// UserForm3: the authors, their e-mail address and their two sites.
+// The about screen: the authors, their e-mail address and their two sites.
 class AboutScreen final : public FormScreen {
     Q_OBJECT
 public:
     explicit AboutScreen(ScreenManager& screens);
 
 private slots:
-    void CommandButton1_Click();
-    void Label6_Click();
-    void Label7_Click();
-    void Label9_Click();
+    void OkClicked();
+    void MailLinkClicked();
+    void Site1LinkClicked();
+    void Site2LinkClicked();
 
 protected:
     void CloseRequested() override;
@@ -30,15 +30,15 @@ protected:
 private:
     ScreenManager& screens;
 
-    QPushButton* CommandButton1;
-    QLabel* Label1;
-    QLabel* Label3;
-    QLabel* Label4;
-    QLabel* Label5;
-    LinkLabel* Label6;
-    LinkLabel* Label7;
-    QLabel* Label8;
-    LinkLabel* Label9;
+    QPushButton* okButton;
+    QLabel* heading;
+    QLabel* authorsLabel;
+    QLabel* mailHeading;
+    QLabel* sitesHeading;
+    LinkLabel* mailLink;
+    LinkLabel* site1Link;
+    QLabel* andLabel;
+    LinkLabel* site2Link;
 };
 
 } // namespace zelmo

@@ -6,6 +6,7 @@
 
 #include <QFont>
 
+#include "engine/seams.h"
 #include "shell/look/controls.h"
 #include "shell/look/form_screen.h"
 
@@ -16,18 +17,23 @@ class QPushButton;
 namespace zelmo {
 
 class CaptionFrame;
+class VariantChoice;
 class Engine;
 class PictureBox;
 class ScreenManager;
 class SpokenNotice;
 
-// UserForm2: the board on which a game is played.
-class GameBoard final : public FormScreen {
+// The game board, on which a game is played; the engine writes its answers here.
+class GameBoard final : public FormScreen, public BoardSurface {
     Q_OBJECT
 public:
-    GameBoard(ScreenManager& screens, Engine& engine);
+    GameBoard(ScreenManager& screens, Engine& engine, const VariantChoice& chosen);
 
     void ShowScreen() override;
+
+    void SetVerdict(std::string_view text) override;
+    void SetHistoryRow(int row, std::string_view text) override;
+    void ClearEntry() override;
 
     // Opens the fonts that the board draws with, so that its first show, which
     // otherwise waits for fontconfig once for each of them, finds them ready.
@@ -35,11 +41,11 @@ public:
     static void LoadFonts(const QWidget& sameScreen);
 
 private slots:
-    void inp_AfterUpdate();
-    void Button3_Click();
-    void Button4_Click();
-    void Button2_Click();
-    void CommandButton1_Click();
+    void GuessCommitted();
+    void NextPageClicked();
+    void PreviousPageClicked();
+    void GiveUpClicked();
+    void ExitClicked();
 
 protected:
     void CloseRequested() override;
@@ -57,19 +63,20 @@ private:
 
     ScreenManager& screens;
     Engine& engine;
-    bool inpEdited = false; // typed into since inp got the focus
+    const VariantChoice& chosen;
+    bool entryEdited = false; // typed into since entryBox got the focus
 
-    CaptionFrame* rew;
-    PictureBox* Image1;
-    QLineEdit* inp;
-    QLabel* Zelmo;
-    QLabel* infO;
-    QLineEdit* pri;
-    QPushButton* CommandButton1;
-    QLabel* inputT;
-    QPushButton* Button2;
-    QPushButton* Button3;
-    QPushButton* Button4;
+    CaptionFrame* historyFrame;
+    PictureBox* picture;
+    QLineEdit* entryBox;
+    QLabel* titleLabel;
+    QLabel* verdictHeading;
+    QLineEdit* verdictBox;
+    QPushButton* exitButton;
+    QLabel* entryHeading;
+    QPushButton* giveUpButton;
+    QPushButton* nextPageButton;
+    QPushButton* previousPageButton;
     std::array<QLabel*, 13> rowLabels{};     // Label1 .. Label13
     std::array<QLineEdit*, 28> rowBoxes{};   // TextBox1 .. TextBox28
     SpokenNotice* verdictNotice;             // says each verdict to screen readers

@@ -41,7 +41,7 @@ bool LinkWindow::IsScreenVisible() const
 MailWindow::MailWindow()
 {
     DescribeWindowsToScreenReaders();
-    setObjectName(QStringLiteral("Form4"));
+    setObjectName(ScreenName(ScreenId::Mail));
     setWindowTitle(QString());
     setWindowIcon(GlobeIcon());
     resize(104, 1);

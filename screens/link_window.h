@@ -14,7 +14,7 @@ namespace zelmo {
 class BrowserHost;
 struct SiteWindowSpec;
 
-// Form1 and Form2: a site in a browser window that the browser host provides.
+// The two site windows: a site in a browser window that the browser host provides.
 // The first Show opens and navigates it; later ones leave it as it is.
 class LinkWindow final : public Screen {
 public:
@@ -32,7 +32,7 @@ private:
     bool opened = false;
 };
 
-// Form4: a tiny window that hands the e-mail address to the mail program once.
+// The e-mail window: a tiny window that hands the e-mail address to the mail program once.
 class MailWindow final : public QWidget, public Screen {
     Q_OBJECT
 public:

@@ -17,9 +17,9 @@ const QColor kButtonYellow(0xFF, 0xFF, 0xC0);
 
 } // namespace
 
-MainMenu::MainMenu(ScreenManager& screens, Engine& engine, MessageService& messages)
-    : FormScreen({ScreenId::UserForm1, QStringLiteral(" Зорвинка"), {276, 290}, QPoint(230, 169), kGreen, ProgramIcon()}),
-      screens(screens), engine(engine), messages(messages)
+MainMenu::MainMenu(ScreenManager& screens, Engine& engine, MessageService& messages, const VariantChoice& chosen)
+    : FormScreen({ScreenId::MainMenu, QStringLiteral(" Зорвинка"), {276, 290}, QPoint(230, 169), kGreen, ProgramIcon()}),
+      screens(screens), engine(engine), messages(messages), chosen(chosen)
 {
     const QFont buttonFont = FormFont(QStringLiteral("Comic Sans MS"), 14.25);
     const QColor highlight = palette().color(QPalette::Highlight);
@@ -27,32 +27,32 @@ MainMenu::MainMenu(ScreenManager& screens, Engine& engine, MessageService& messa
         return MakeButton(this, {name, {8, top, 120, 40}, text, buttonFont, colour, kButtonYellow});
     };
 
-    qwerty = MakeLabel(this, {"qwerty", {8, 8, 224, 32}, QStringLiteral("Зорвинка"),
-                              FormFont(QStringLiteral("Bookman Old Style"), 15.75, QFont::DemiBold), QColor(0x40, 0, 0), kGreen});
-    CommandButton1 = button("CommandButton1", 48, QStringLiteral("Новая игра"), highlight);
-    Button4 = button("Button4", 96, QStringLiteral("Опции"), highlight);
-    CommandButton2 = button("CommandButton2", 144, QStringLiteral("Правила"), QColor(0, 0, 0x80));
-    CommandButton4 = button("CommandButton4", 192, QStringLiteral("Авторы"), highlight);
-    CommandButton3 = button("CommandButton3", 240, QStringLiteral("Выход"), highlight);
-    Image1 = new PictureBox(this, "Image1", {136, 64, 120, 184}, QStringLiteral("menu-picture"), {120, 200}, kGreen);
-    Image1->setAccessibleName(QStringLiteral("Корова"));
-    Label6 = MakeLinkLabel(this, {"Label6", {144, 264, 120, 24}, QString::fromUtf8(settings::Site2LinkText),
-                                  FormFont(QStringLiteral("Tahoma"), 9), QColor(0xFF, 0, 0), kGreen});
+    titleLabel = MakeLabel(this, {"qwerty", {8, 8, 224, 32}, QStringLiteral("Зорвинка"),
+                                  FormFont(QStringLiteral("Bookman Old Style"), 15.75, QFont::DemiBold), QColor(0x40, 0, 0), kGreen});
+    newGameButton = button("CommandButton1", 48, QStringLiteral("Новая игра"), highlight);
+    optionsButton = button("Button4", 96, QStringLiteral("Опции"), highlight);
+    rulesButton = button("CommandButton2", 144, QStringLiteral("Правила"), QColor(0, 0, 0x80));
+    authorsButton = button("CommandButton4", 192, QStringLiteral("Авторы"), highlight);
+    exitButton = button("CommandButton3", 240, QStringLiteral("Выход"), highlight);
+    picture = new PictureBox(this, "Image1", {136, 64, 120, 184}, QStringLiteral("menu-picture"), {120, 200}, kGreen);
+    picture->setAccessibleName(QStringLiteral("Корова"));
+    siteLink = MakeLinkLabel(this, {"Label6", {144, 264, 120, 24}, QString::fromUtf8(settings::Site2LinkText),
+                                    FormFont(QStringLiteral("Tahoma"), 9), QColor(0xFF, 0, 0), kGreen});
 
-    Label6->setAccessibleDescription(QStringLiteral("Открыть сайт"));
+    siteLink->setAccessibleDescription(QStringLiteral("Открыть сайт"));
 
-    setTabOrder(CommandButton1, CommandButton2);
-    setTabOrder(CommandButton2, CommandButton3);
-    setTabOrder(CommandButton3, Button4);
-    setTabOrder(Button4, CommandButton4);
+    setTabOrder(newGameButton, rulesButton);
+    setTabOrder(rulesButton, exitButton);
+    setTabOrder(exitButton, optionsButton);
+    setTabOrder(optionsButton, authorsButton);
     FinishControls();
 
-    connect(CommandButton1, &QPushButton::clicked, this, &MainMenu::CommandButton1_Click);
-    connect(Button4, &QPushButton::clicked, this, &MainMenu::Button4_Click);
-    connect(CommandButton2, &QPushButton::clicked, this, &MainMenu::CommandButton2_Click);
-    connect(CommandButton4, &QPushButton::clicked, this, &MainMenu::CommandButton4_Click);
-    connect(CommandButton3, &QPushButton::clicked, this, &MainMenu::CommandButton3_Click);
-    connect(Label6, &LinkLabel::clicked, this, &MainMenu::Label6_Click);
+    connect(newGameButton, &QPushButton::clicked, this, &MainMenu::NewGameClicked);
+    connect(optionsButton, &QPushButton::clicked, this, &MainMenu::OptionsClicked);
+    connect(rulesButton, &QPushButton::clicked, this, &MainMenu::RulesClicked);
+    connect(authorsButton, &QPushButton::clicked, this, &MainMenu::AuthorsClicked);
+    connect(exitButton, &QPushButton::clicked, this, &MainMenu::ExitClicked);
+    connect(siteLink, &LinkLabel::clicked, this, &MainMenu::SiteLinkClicked);
 }
 
 const QString& MainMenu::RulesText()
@@ -67,45 +67,44 @@ const QString& MainMenu::RulesText()
     return text;
 }
 
-void MainMenu::CommandButton1_Click()
+void MainMenu::NewGameClicked()
 {
-    screens.Hide(ScreenId::UserForm1);
-    const GameVariant& variant = ChosenVariant(screens, {&kFourDigits, &kFiveDigits, &kThreeDigits});
-    engine.NewGame(variant);
-    screens.Show(ScreenId::UserForm2);
+    screens.Hide(ScreenId::MainMenu);
+    engine.NewGame(chosen.Chosen());
+    screens.Show(ScreenId::GameBoard);
 }
 
-void MainMenu::Button4_Click()
+void MainMenu::OptionsClicked()
 {
-    screens.Hide(ScreenId::UserForm1);
-    screens.Show(ScreenId::Form3);
+    screens.Hide(ScreenId::MainMenu);
+    screens.Show(ScreenId::Options);
 }
 
-void MainMenu::CommandButton2_Click()
+void MainMenu::RulesClicked()
 {
     messages.ShowMessage(RulesText().toStdString(), "Правила", MessageIcon::Information);
 }
 
-void MainMenu::CommandButton4_Click()
+void MainMenu::AuthorsClicked()
 {
-    screens.Hide(ScreenId::UserForm1);
-    screens.Show(ScreenId::UserForm3);
+    screens.Hide(ScreenId::MainMenu);
+    screens.Show(ScreenId::About);
 }
 
-void MainMenu::CommandButton3_Click()
+void MainMenu::ExitClicked()
 {
-    screens.Hide(ScreenId::UserForm1);
+    screens.Hide(ScreenId::MainMenu);
     screens.EndProgram();
 }
 
-void MainMenu::Label6_Click()
+void MainMenu::SiteLinkClicked()
 {
-    screens.Show(ScreenId::Form2);
+    screens.Show(ScreenId::Site2);
 }
 
 void MainMenu::CloseRequested()
 {
-    CommandButton3_Click();
+    ExitClicked();
 }
 
 } // namespace zelmo

@@ -9,27 +9,28 @@ class QPushButton;
 
 namespace zelmo {
 
+class VariantChoice;
 class Engine;
 class LinkLabel;
 class MessageService;
 class PictureBox;
 class ScreenManager;
 
-// UserForm1: the start-up screen and hub.
+// The main menu: the start-up screen and hub.
 class MainMenu final : public FormScreen {
     Q_OBJECT
 public:
-    MainMenu(ScreenManager& screens, Engine& engine, MessageService& messages);
+    MainMenu(ScreenManager& screens, Engine& engine, MessageService& messages, const VariantChoice& chosen);
 
     static const QString& RulesText();
 
 private slots:
-    void CommandButton1_Click();
-    void Button4_Click();
-    void CommandButton2_Click();
-    void CommandButton4_Click();
-    void CommandButton3_Click();
-    void Label6_Click();
+    void NewGameClicked();
+    void OptionsClicked();
+    void RulesClicked();
+    void AuthorsClicked();
+    void ExitClicked();
+    void SiteLinkClicked();
 
 protected:
     void CloseRequested() override;
@@ -38,15 +39,16 @@ private:
     ScreenManager& screens;
     Engine& engine;
     MessageService& messages;
+    const VariantChoice& chosen;
 
-    QLabel* qwerty;
-    QPushButton* CommandButton1;
-    QPushButton* Button4;
-    QPushButton* CommandButton2;
-    QPushButton* CommandButton4;
-    QPushButton* CommandButton3;
-    PictureBox* Image1;
-    LinkLabel* Label6;
+    QLabel* titleLabel;
+    QPushButton* newGameButton;
+    QPushButton* optionsButton;
+    QPushButton* rulesButton;
+    QPushButton* authorsButton;
+    QPushButton* exitButton;
+    PictureBox* picture;
+    LinkLabel* siteLink;
 };
 
 } // namespace zelmo

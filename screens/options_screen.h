@@ -2,6 +2,10 @@
 // SPDX-FileCopyrightText: 2026 Zelmo team
 #pragma once
 
+#include <array>
+
+#include "engine/game_variant.h"
+#include "shell/chosen_variant.h"
 #include "shell/look/form_screen.h"
 
 class QLabel;
@@ -12,32 +16,29 @@ namespace zelmo {
 
 class ScreenManager;
 
-// Form3: the choice of three, four or five digits. Its option buttons are
-// the only place where the choice is kept.
-class OptionsScreen final : public FormScreen {
+// The options screen: the choice of three, four or five digits. Its option
+// buttons are the only place where the choice is kept.
+class OptionsScreen final : public FormScreen, public VariantChoice {
     Q_OBJECT
 public:
     explicit OptionsScreen(ScreenManager& screens);
 
+    const GameVariant& Chosen() const override;
+
 private slots:
-    void OptionButton1_Click();
-    void OptionButton2_Click();
-    void OptionButton3_Click();
-    void Button1_Click();
+    void BackClicked();
 
 protected:
     void CloseRequested() override;
 
 private:
-    void ClearAllBut(QRadioButton* chosen);
+    void OptionChosen(std::size_t variant);
 
     ScreenManager& screens;
 
-    QLabel* qwerty1;
-    QRadioButton* OptionButton1;
-    QRadioButton* OptionButton2;
-    QRadioButton* OptionButton3;
-    QPushButton* Button1;
+    QLabel* heading;
+    std::array<QRadioButton*, kVariants.size()> options{}; // in the order of kVariants
+    QPushButton* backButton;
 };
 
 } // namespace zelmo

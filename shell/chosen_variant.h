@@ -2,18 +2,22 @@
 // SPDX-FileCopyrightText: 2026 Zelmo team
 #pragma once
 
-#include <initializer_list>
-
 #include "engine/game_variant.h"
 
 namespace zelmo {
 
-class ScreenManager;
+// The game that the player chose on the options screen, read when a game
+// starts, a guess is scored or the player gives up.
+class VariantChoice {
+public:
+    virtual const GameVariant& Chosen() const = 0;
 
-// The variant whose option button on the options screen is selected, testing
-// the variants in the order given; the options screen is created, hidden, if
-// nothing has asked for it yet. Exactly one option is always selected, so the
-// order only mirrors how each caller asks.
-const GameVariant& ChosenVariant(ScreenManager& screens, std::initializer_list<const GameVariant*> order);
+    VariantChoice(const VariantChoice&) = delete;
+    VariantChoice& operator=(const VariantChoice&) = delete;
+
+protected:
+    VariantChoice() = default;
+    ~VariantChoice() = default;
+};
 
 } // namespace zelmo

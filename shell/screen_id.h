@@ -8,15 +8,16 @@
 
 namespace zelmo {
 
-// The seven screens. Each window's objectName is its id's name.
-enum class ScreenId { UserForm1, UserForm2, UserForm3, Form3, Form1, Form2, Form4 };
+// The seven screens: the main menu, the game board, the authors, the options,
+// the two site windows and the e-mail window.
+enum class ScreenId { MainMenu, GameBoard, About, Options, Site1, Site2, Mail };
 
 inline constexpr std::array<ScreenId, 7> kAllScreens{
-    ScreenId::UserForm1, ScreenId::UserForm2, ScreenId::UserForm3, ScreenId::Form3,
-    ScreenId::Form1, ScreenId::Form2, ScreenId::Form4,
+    ScreenId::MainMenu, ScreenId::GameBoard, ScreenId::About, ScreenId::Options,
+    ScreenId::Site1, ScreenId::Site2, ScreenId::Mail,
 };
 
-// The screen's name, which is also its window's objectName.
+// The objectName of the screen's window, by which tests and screen readers know it.
 QLatin1String ScreenName(ScreenId id);
 // Form screens live until the end; link windows live until the user closes them.
 bool IsFormScreen(ScreenId id);

@@ -9,19 +9,6 @@
 
 namespace zelmo {
 
-QLatin1String ScreenName(ScreenId id)
-{
-    static constexpr std::array<const char*, kAllScreens.size()> names{
-        "UserForm1", "UserForm2", "UserForm3", "Form3", "Form1", "Form2", "Form4",
-    };
-    return QLatin1String(names[static_cast<std::size_t>(id)]);
-}
-
-bool IsFormScreen(ScreenId id)
-{
-    return id == ScreenId::UserForm1 || id == ScreenId::UserForm2 || id == ScreenId::UserForm3 || id == ScreenId::Form3;
-}
-
 ScreenManager::ScreenManager()
     : quitHandler([] { QCoreApplication::exit(0); })
 {
@@ -98,8 +85,8 @@ void ScreenManager::OnClosedByUser(ScreenId id)
     // After the e-mail link no form screen is left; once the e-mail window goes,
     // never leave the player with a running program and no window. A site
     // window that goes meanwhile leaves the e-mail window alone on screen.
-    if (id == ScreenId::Form4 && !AnyFormScreenVisible())
-        Show(ScreenId::UserForm1);
+    if (id == ScreenId::Mail && !AnyFormScreenVisible())
+        Show(ScreenId::MainMenu);
 }
 
 } // namespace zelmo

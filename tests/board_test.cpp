@@ -24,17 +24,17 @@ struct BoardRig : GameRig {
     explicit BoardRig(int digits = 4)
     {
         if (digits != 4) {
-            Click(ScreenId::UserForm1, "Button4");
-            Click(ScreenId::Form3, digits == 3 ? "OptionButton1" : "OptionButton3");
-            Click(ScreenId::Form3, "Button1");
+            Click(ScreenId::MainMenu, "Button4");
+            Click(ScreenId::Options, digits == 3 ? "OptionButton1" : "OptionButton3");
+            Click(ScreenId::Options, "Button1");
         }
-        Click(ScreenId::UserForm1, "CommandButton1");
-        QApplication::setActiveWindow(Window(ScreenId::UserForm2));
+        Click(ScreenId::MainMenu, "CommandButton1");
+        QApplication::setActiveWindow(Window(ScreenId::GameBoard));
         Inp()->setFocus();
     }
-    QLineEdit* Inp() { return Find<QLineEdit>(ScreenId::UserForm2, "inp"); }
-    QString Text(const char* name) { return Find<QLineEdit>(ScreenId::UserForm2, name)->text(); }
-    bool Shown(const char* name) { return Find(ScreenId::UserForm2, name)->isVisible(); }
+    QLineEdit* Inp() { return Find<QLineEdit>(ScreenId::GameBoard, "inp"); }
+    QString Text(const char* name) { return Find<QLineEdit>(ScreenId::GameBoard, name)->text(); }
+    bool Shown(const char* name) { return Find(ScreenId::GameBoard, name)->isVisible(); }
     const VariantState& State(int digits = 4) { return game.engine.State(VariantWithDigits(digits)); }
     void Type(const QString& text)
     {
@@ -96,7 +96,7 @@ void BoardTest::newBoardShowsPageOne()
 {
     BoardRig rig;
     for (int row = 1; row <= 13; ++row)
-        QCOMPARE(rig.Find<QLabel>(ScreenId::UserForm2, QByteArray("Label" + QByteArray::number(row)).constData())->text(), QString::number(row));
+        QCOMPARE(rig.Find<QLabel>(ScreenId::GameBoard, QByteArray("Label" + QByteArray::number(row)).constData())->text(), QString::number(row));
     for (int n = 1; n <= 28; ++n) {
         const QByteArray name = "TextBox" + QByteArray::number(n);
         QCOMPARE(rig.Shown(name.constData()), n <= 13);
@@ -116,17 +116,17 @@ void BoardTest::arrowsSwitchPages()
     const QString row14 = rig.Text("TextBox14");
     QVERIFY(!row14.isEmpty());
 
-    rig.Click(ScreenId::UserForm2, "Button3");
+    rig.Click(ScreenId::GameBoard, "Button3");
     for (int row = 1; row <= 13; ++row)
-        QCOMPARE(rig.Find<QLabel>(ScreenId::UserForm2, QByteArray("Label" + QByteArray::number(row)).constData())->text(), QString::number(13 + row));
+        QCOMPARE(rig.Find<QLabel>(ScreenId::GameBoard, QByteArray("Label" + QByteArray::number(row)).constData())->text(), QString::number(13 + row));
     for (int n = 1; n <= 28; ++n)
         QCOMPARE(rig.Shown(QByteArray("TextBox" + QByteArray::number(n)).constData()), n >= 14 && n <= 26);
     QVERIFY(!rig.Shown("Button3"));
     QVERIFY(rig.Shown("Button4"));
     QCOMPARE(rig.Text("TextBox14"), row14);
 
-    rig.Click(ScreenId::UserForm2, "Button4");
-    QCOMPARE(rig.Find<QLabel>(ScreenId::UserForm2, "Label13")->text(), QStringLiteral("13"));
+    rig.Click(ScreenId::GameBoard, "Button4");
+    QCOMPARE(rig.Find<QLabel>(ScreenId::GameBoard, "Label13")->text(), QStringLiteral("13"));
     QVERIFY(rig.Shown("TextBox1") && !rig.Shown("TextBox14"));
     QVERIFY(rig.Shown("Button3") && !rig.Shown("Button4"));
 }
@@ -135,10 +135,10 @@ void BoardTest::newGameKeepsThePage()
 {
     BoardRig rig;
     rig.Enter(rig.WrongGuess());
-    rig.Click(ScreenId::UserForm2, "Button3");
-    rig.Click(ScreenId::UserForm2, "CommandButton1");
+    rig.Click(ScreenId::GameBoard, "Button3");
+    rig.Click(ScreenId::GameBoard, "CommandButton1");
     QVERIFY(!rig.Text("TextBox1").isEmpty()); // kept while hidden
-    rig.Click(ScreenId::UserForm1, "CommandButton1");
+    rig.Click(ScreenId::MainMenu, "CommandButton1");
     QVERIFY(rig.Shown("Button4") && rig.Shown("TextBox14"));
     QCOMPARE(rig.Text("TextBox1"), QString());
 }
@@ -160,7 +160,7 @@ void BoardTest::everyNewBoardTakesTheKeysInInp()
     QFETCH(QString, leave);
 
     BoardRig rig;
-    QWidget* board = rig.Window(ScreenId::UserForm2);
+    QWidget* board = rig.Window(ScreenId::GameBoard);
     for (int game = 1; game <= 3; ++game) {
         QCOMPARE(QApplication::focusWidget(), rig.Inp());
         // The keys go wherever the focus is.
@@ -173,15 +173,15 @@ void BoardTest::everyNewBoardTakesTheKeysInInp()
         QCOMPARE(rig.Text("inp"), rig.WrongGuess());
 
         if (focus == QLatin1String("Button4") && rig.Shown("Button3"))
-            rig.Click(ScreenId::UserForm2, "Button3");
-        rig.Find(ScreenId::UserForm2, focus.toLatin1().constData())->setFocus(Qt::TabFocusReason);
+            rig.Click(ScreenId::GameBoard, "Button3");
+        rig.Find(ScreenId::GameBoard, focus.toLatin1().constData())->setFocus(Qt::TabFocusReason);
         if (leave == QLatin1String("close"))
             board->close();
         else
             QTest::keyClick(QApplication::focusWidget(), leave == QLatin1String("return") ? Qt::Key_Return : Qt::Key_Space);
         QVERIFY(!board->isVisible());
 
-        rig.Click(ScreenId::UserForm1, "CommandButton1");
+        rig.Click(ScreenId::MainMenu, "CommandButton1");
         QApplication::setActiveWindow(board); // as the window manager does
     }
 }
@@ -226,13 +226,13 @@ void BoardTest::commit()
         } else if (action == QLatin1String("tab")) {
             QTest::keyClick(rig.Inp(), Qt::Key_Tab);
         } else if (action == QLatin1String("click")) {
-            rig.Find(ScreenId::UserForm2, "Button2")->setFocus(Qt::MouseFocusReason);
+            rig.Find(ScreenId::GameBoard, "Button2")->setFocus(Qt::MouseFocusReason);
         } else if (action == QLatin1String("window")) {
             QWidget other;
             other.show();
             QApplication::setActiveWindow(&other);
             QCOMPARE(rig.State().Attempt, 2);
-            QApplication::setActiveWindow(rig.Window(ScreenId::UserForm2));
+            QApplication::setActiveWindow(rig.Window(ScreenId::GameBoard));
             QCOMPARE(QApplication::focusWidget(), rig.Inp());
         } else {
             // A popup such as the entry's edit menu takes the focus and gives it back.
@@ -274,7 +274,7 @@ void BoardTest::verdictIsSaidToScreenReaders()
     // with its verdict, the same verdict twice included, and the focus stays in inp.
     BoardRig rig;
     QWidget* notice = nullptr;
-    for (QWidget* child : rig.Window(ScreenId::UserForm2)->findChildren<QWidget*>()) {
+    for (QWidget* child : rig.Window(ScreenId::GameBoard)->findChildren<QWidget*>()) {
         if (QAccessible::queryAccessibleInterface(child)->role() == QAccessible::Notification)
             notice = child;
     }
@@ -300,9 +300,9 @@ void BoardTest::verdictIsSaidToScreenReaders()
     QCOMPARE(notice->size(), QSize(0, 0)); // nothing to see
 
     // A verdict is said once: the next game's board, its verdict box empty, says nothing as it appears.
-    rig.Click(ScreenId::UserForm2, "CommandButton1");
-    rig.Click(ScreenId::UserForm1, "CommandButton1");
-    QVERIFY(rig.Window(ScreenId::UserForm2)->isVisible());
+    rig.Click(ScreenId::GameBoard, "CommandButton1");
+    rig.Click(ScreenId::MainMenu, "CommandButton1");
+    QVERIFY(rig.Window(ScreenId::GameBoard)->isVisible());
     QCOMPARE(rig.Text("pri"), QString());
     QCOMPARE(counter.shown, int(guesses.size()));
     QVERIFY(!notice->isVisible());
@@ -381,7 +381,7 @@ void BoardTest::lastTwoRowsAreNeverShown()
     QCOMPARE(rig.Text("pri"), QStringLiteral("ВЫ УГАДАЛИ ЧИСЛО ЗА 29 ПОПЫТОК!"));
     QVERIFY(rig.Text("pri") != verdict);
     for (const char* page : {"Button3", "Button4"}) {
-        rig.Click(ScreenId::UserForm2, page);
+        rig.Click(ScreenId::GameBoard, page);
         QVERIFY(!rig.Shown("TextBox27") && !rig.Shown("TextBox28"));
     }
 }
@@ -407,11 +407,11 @@ void BoardTest::optionChoice()
     QFETCH(QString, selected);
 
     GameRig rig;
-    rig.Click(ScreenId::UserForm1, "Button4");
-    QApplication::setActiveWindow(rig.Window(ScreenId::Form3));
+    rig.Click(ScreenId::MainMenu, "Button4");
+    QApplication::setActiveWindow(rig.Window(ScreenId::Options));
     for (const QString& step : steps) {
         const QStringList parts = step.split(QLatin1Char(' '));
-        auto* option = rig.Find<QRadioButton>(ScreenId::Form3, parts[1].toLatin1().constData());
+        auto* option = rig.Find<QRadioButton>(ScreenId::Options, parts[1].toLatin1().constData());
         if (parts[0] == QLatin1String("click")) {
             QTest::mouseClick(option, Qt::LeftButton);
         } else {
@@ -420,7 +420,7 @@ void BoardTest::optionChoice()
         }
     }
     for (const char* name : {"OptionButton1", "OptionButton2", "OptionButton3"})
-        QCOMPARE(rig.Find<QRadioButton>(ScreenId::Form3, name)->isChecked(), selected == QLatin1String(name));
+        QCOMPARE(rig.Find<QRadioButton>(ScreenId::Options, name)->isChecked(), selected == QLatin1String(name));
 }
 
 void BoardTest::optionKeys_data()
@@ -454,10 +454,10 @@ void BoardTest::optionKeys()
     QFETCH(int, focused);
 
     GameRig rig;
-    rig.Click(ScreenId::UserForm1, "Button4");
-    QApplication::setActiveWindow(rig.Window(ScreenId::Form3));
+    rig.Click(ScreenId::MainMenu, "Button4");
+    QApplication::setActiveWindow(rig.Window(ScreenId::Options));
     const QByteArray names[] = {"OptionButton1", "OptionButton2", "OptionButton3", "Button1"};
-    rig.Click(ScreenId::Form3, names[start - 1].constData());
+    rig.Click(ScreenId::Options, names[start - 1].constData());
     QCOMPARE(QApplication::focusWidget()->objectName(), names[start - 1]);
     const std::map<QString, std::pair<Qt::Key, Qt::KeyboardModifiers>> press{
         {"Up", {Qt::Key_Up, {}}}, {"Down", {Qt::Key_Down, {}}}, {"Left", {Qt::Key_Left, {}}},
@@ -467,10 +467,10 @@ void BoardTest::optionKeys()
 
     QCOMPARE(QApplication::focusWidget()->objectName(), names[focused - 1]);
     for (int option = 1; option <= 3; ++option)
-        QCOMPARE(rig.Find<QRadioButton>(ScreenId::Form3, names[option - 1].constData())->isChecked(), option == selected);
+        QCOMPARE(rig.Find<QRadioButton>(ScreenId::Options, names[option - 1].constData())->isChecked(), option == selected);
     // And the next game plays what the keys chose.
-    rig.Click(ScreenId::Form3, "Button1");
-    rig.Click(ScreenId::UserForm1, "CommandButton1");
+    rig.Click(ScreenId::Options, "Button1");
+    rig.Click(ScreenId::MainMenu, "CommandButton1");
     QCOMPARE(rig.game.engine.State(VariantWithDigits(selected + 2)).Attempt, 1);
 }
 
@@ -490,19 +490,19 @@ void BoardTest::choiceSurvivesVisits()
         QCOMPARE(rig.State(digits).Attempt, 1);
         rig.Enter(rig.WrongGuess(digits));
         QCOMPARE(rig.State(digits).Attempt, 2);
-        rig.Click(ScreenId::UserForm2, "Button2");
+        rig.Click(ScreenId::GameBoard, "Button2");
         QCOMPARE(QString::fromStdString(rig.messages.shown.back().text), QStringLiteral("Я задумал число ") + rig.Secret(digits));
 
         // Visit the options and the authors, then play again.
-        rig.Click(ScreenId::UserForm1, "Button4");
+        rig.Click(ScreenId::MainMenu, "Button4");
         const char* chosen = digits == 3 ? "OptionButton1" : digits == 4 ? "OptionButton2" : "OptionButton3";
-        QVERIFY(rig.Find<QRadioButton>(ScreenId::Form3, chosen)->isChecked());
-        rig.Click(ScreenId::Form3, chosen); // clicking the chosen one keeps it
-        QVERIFY(rig.Find<QRadioButton>(ScreenId::Form3, chosen)->isChecked());
-        rig.Click(ScreenId::Form3, "Button1");
-        rig.Click(ScreenId::UserForm1, "CommandButton4");
-        rig.Click(ScreenId::UserForm3, "CommandButton1");
-        rig.Click(ScreenId::UserForm1, "CommandButton1");
+        QVERIFY(rig.Find<QRadioButton>(ScreenId::Options, chosen)->isChecked());
+        rig.Click(ScreenId::Options, chosen); // clicking the chosen one keeps it
+        QVERIFY(rig.Find<QRadioButton>(ScreenId::Options, chosen)->isChecked());
+        rig.Click(ScreenId::Options, "Button1");
+        rig.Click(ScreenId::MainMenu, "CommandButton4");
+        rig.Click(ScreenId::About, "CommandButton1");
+        rig.Click(ScreenId::MainMenu, "CommandButton1");
     }
     for (const GameVariant& other : kVariants) {
         if (other.digits != digits)

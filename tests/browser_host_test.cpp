@@ -76,7 +76,7 @@ void BrowserHostTest::passesOnlyTheWindowName()
     const QString out = dir.filePath(QStringLiteral("args"));
     ProcessBrowserHost host(Script(dir, QStringLiteral("echo-args"), "printf '%s\\n' \"$@\" > '" + out.toUtf8() + "'"));
     QSignalSpy closed(&host, &BrowserHost::closed);
-    host.Open(SiteWindow(ScreenId::Form1));
+    host.Open(SiteWindow(ScreenId::Site1));
     QVERIFY(closed.wait(10000));
     QFile file(out);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -98,19 +98,19 @@ void BrowserHostTest::aCrashEmptiesTheSlotAndTheGameGoesOn()
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "handle");
     HelperGame rig(helper);
     Composition& game = rig.game;
-    game.screens.Show(ScreenId::Form2);
-    QTRY_VERIFY_WITH_TIMEOUT(!game.screens.Exists(ScreenId::Form2), 10000);
-    QVERIFY(game.screens.IsVisible(ScreenId::UserForm1));
+    game.screens.Show(ScreenId::Site2);
+    QTRY_VERIFY_WITH_TIMEOUT(!game.screens.Exists(ScreenId::Site2), 10000);
+    QVERIFY(game.screens.IsVisible(ScreenId::MainMenu));
     QCOMPARE(catcher.urls, QList<QUrl>()); // the window was there: no desktop browser takes over
-    game.screens.Show(ScreenId::Form2); // and the link works again
-    QVERIFY(game.screens.Exists(ScreenId::Form2));
+    game.screens.Show(ScreenId::Site2); // and the link works again
+    QVERIFY(game.screens.Exists(ScreenId::Site2));
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
 }
 
 void BrowserHostTest::closeEndsARunningHelper()
 {
     ProcessBrowserHost host(Script(dir, QStringLiteral("linger"), "exec sleep 60"));
-    host.Open(SiteWindow(ScreenId::Form2));
+    host.Open(SiteWindow(ScreenId::Site2));
     QTRY_VERIFY(host.IsOpen());
     QElapsedTimer timer;
     timer.start();
@@ -125,8 +125,8 @@ void BrowserHostTest::desktopBrowserWithoutWebEngine()
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "handle");
     DesktopBrowserHost host;
     QSignalSpy closed(&host, &BrowserHost::closed);
-    host.Open(SiteWindow(ScreenId::Form1));
-    QCOMPARE(catcher.urls, QList<QUrl>{QUrl(SiteWindow(ScreenId::Form1).url)});
+    host.Open(SiteWindow(ScreenId::Site1));
+    QCOMPARE(catcher.urls, QList<QUrl>{QUrl(SiteWindow(ScreenId::Site1).url)});
     QVERIFY(closed.wait(1000));
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
 }
@@ -153,11 +153,11 @@ void BrowserHostTest::desktopBrowserWhenTheHelperCannotStart()
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "handle");
     HelperGame rig(helper);
     Composition& game = rig.game;
-    game.screens.Show(ScreenId::Form2);
-    QTRY_VERIFY_WITH_TIMEOUT(!game.screens.Exists(ScreenId::Form2), 10000);
-    QCOMPARE(catcher.urls, QList<QUrl>{QUrl(SiteWindow(ScreenId::Form2).url)});
-    QCOMPARE(game.screens.IsVisible(ScreenId::UserForm1), true);
-    game.screens.Show(ScreenId::Form2); // each click hands the site over again
+    game.screens.Show(ScreenId::Site2);
+    QTRY_VERIFY_WITH_TIMEOUT(!game.screens.Exists(ScreenId::Site2), 10000);
+    QCOMPARE(catcher.urls, QList<QUrl>{QUrl(SiteWindow(ScreenId::Site2).url)});
+    QCOMPARE(game.screens.IsVisible(ScreenId::MainMenu), true);
+    game.screens.Show(ScreenId::Site2); // each click hands the site over again
     QTRY_COMPARE_WITH_TIMEOUT(catcher.urls.size(), 2, 10000);
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
 }
@@ -172,17 +172,17 @@ void BrowserHostTest::aCrashLeavesTheMailWindowAlone()
     QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &catcher, "handle");
     HelperGame rig(crashing);
     Composition& game = rig.game;
-    game.screens.Hide(ScreenId::UserForm1);
-    game.screens.Show(ScreenId::UserForm3);
-    game.screens.Show(ScreenId::Form1);
-    game.screens.Hide(ScreenId::UserForm3);
-    game.screens.Show(ScreenId::Form4);
-    QTRY_VERIFY(game.screens.IsVisible(ScreenId::Form1));
+    game.screens.Hide(ScreenId::MainMenu);
+    game.screens.Show(ScreenId::About);
+    game.screens.Show(ScreenId::Site1);
+    game.screens.Hide(ScreenId::About);
+    game.screens.Show(ScreenId::Mail);
+    QTRY_VERIFY(game.screens.IsVisible(ScreenId::Site1));
     QFile crashNow(flag);
     QVERIFY(crashNow.open(QIODevice::WriteOnly));
-    QTRY_VERIFY_WITH_TIMEOUT(!game.screens.Exists(ScreenId::Form1), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!game.screens.Exists(ScreenId::Site1), 10000);
     QCoreApplication::processEvents();
-    QVERIFY(game.screens.IsVisible(ScreenId::Form4));
+    QVERIFY(game.screens.IsVisible(ScreenId::Mail));
     QVERIFY(!game.screens.AnyFormScreenVisible());
     QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
 }
@@ -215,7 +215,7 @@ void BrowserHostTest::helperOutputStaysOutOfTheTerminal()
     {
         ProcessBrowserHost host(talker);
         QSignalSpy closed(&host, &BrowserHost::closed);
-        host.Open(SiteWindow(ScreenId::Form1));
+        host.Open(SiteWindow(ScreenId::Site1));
         finished = closed.wait(10000);
     }
     dup2(savedOut, STDOUT_FILENO);

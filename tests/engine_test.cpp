@@ -149,8 +149,8 @@ void EngineTest::everyReachableVerdict()
     const VariantState& state = rig.engine.State(variant);
     QCOMPARE(state.Cows, cows);
     QCOMPARE(state.Bulls, bulls);
-    QCOMPARE(QString::fromStdString(rig.board.Text("pri")), verdict);
-    QCOMPARE(QString::fromStdString(rig.board.Text("TextBox1")), QStringLiteral("%1 - %2; %3").arg(guess).arg(cows).arg(bulls));
+    QCOMPARE(QString::fromStdString(rig.board.Text("verdict")), verdict);
+    QCOMPARE(QString::fromStdString(rig.board.Text("row 1")), QStringLiteral("%1 - %2; %3").arg(guess).arg(cows).arg(bulls));
     QCOMPARE(state.Attempt, 2);
 }
 
@@ -194,8 +194,8 @@ void EngineTest::scoringAgainstTheSecret()
     rig.engine.EvaluateGuess(variant, guess);
     QCOMPARE(rig.engine.State(variant).Cows, cows);
     QCOMPARE(rig.engine.State(variant).Bulls, bulls);
-    QCOMPARE(QString::fromStdString(rig.board.Text("pri")), verdict);
-    QCOMPARE(QString::fromStdString(rig.board.Text("TextBox1")), QStringLiteral("%1 - %2; %3").arg(guess).arg(cows).arg(bulls));
+    QCOMPARE(QString::fromStdString(rig.board.Text("verdict")), verdict);
+    QCOMPARE(QString::fromStdString(rig.board.Text("row 1")), QStringLiteral("%1 - %2; %3").arg(guess).arg(cows).arg(bulls));
 }
 
 void EngineTest::rangeAndRepetition_data()
@@ -254,11 +254,11 @@ void EngineTest::rangeAndRepetition()
     QCOMPARE(state.GuessValid, accepted);
     if (accepted) {
         QCOMPARE(state.Attempt, before.Attempt + 1);
-        QVERIFY(rig.board.Text("pri") != "Неправильный ввод");
+        QVERIFY(rig.board.Text("verdict") != "Неправильный ввод");
         return;
     }
-    QCOMPARE(rig.board.Text("pri"), "Неправильный ввод");
-    QCOMPARE(rig.board.writes.size(), writesBefore + 1); // pri alone
+    QCOMPARE(rig.board.Text("verdict"), "Неправильный ввод");
+    QCOMPARE(rig.board.writes.size(), writesBefore + 1); // the verdict alone
     QCOMPARE(state.Attempt, before.Attempt);
     QCOMPARE(state.Cows, 0);
     QCOMPARE(state.Bulls, 0);
@@ -308,18 +308,18 @@ void EngineTest::revealText()
 void EngineTest::newGameClearsRowsThenVerdictThenInput()
 {
     Rig rig;
-    rig.board.SetText("TextBox27", "old 27");
-    rig.board.SetText("TextBox28", "old 28");
+    rig.board.SetHistoryRow(27, "old 27");
+    rig.board.SetHistoryRow(28, "old 28");
     rig.board.writes.clear();
     rig.StartWithSecret(kFourDigits, {1, 2, 3, 4});
 
     std::vector<std::string> expected;
     for (int row = 1; row <= 26; ++row)
-        expected.push_back("TextBox" + std::to_string(row));
-    expected.insert(expected.end(), {"pri", "inp"});
+        expected.push_back(fakes::FakeBoard::Row(row));
+    expected.insert(expected.end(), {"verdict", "entry"});
     QCOMPARE(rig.board.writes, expected);
-    QCOMPARE(rig.board.Text("TextBox27"), "old 27");
-    QCOMPARE(rig.board.Text("TextBox28"), "old 28");
+    QCOMPARE(rig.board.Text("row 27"), "old 27");
+    QCOMPARE(rig.board.Text("row 28"), "old 28");
     QCOMPARE(rig.engine.State(kFourDigits).Attempt, 1);
     // The first game of a variant never redraws its first digit.
     QVERIFY(rig.random.values.empty());
@@ -404,9 +404,9 @@ void EngineTest::sameGuessTwiceTakesTheNextRow()
     rig.StartWithSecret(kFourDigits, {1, 2, 3, 4});
     rig.engine.EvaluateGuess(kFourDigits, 1243);
     rig.engine.EvaluateGuess(kFourDigits, 1243);
-    QCOMPARE(rig.board.Text("TextBox1"), "1243 - 2; 2");
-    QCOMPARE(rig.board.Text("TextBox2"), "1243 - 2; 2");
-    QCOMPARE(rig.board.Text("pri"), "У вас 2 коровы и 2 быка.");
+    QCOMPARE(rig.board.Text("row 1"), "1243 - 2; 2");
+    QCOMPARE(rig.board.Text("row 2"), "1243 - 2; 2");
+    QCOMPARE(rig.board.Text("verdict"), "У вас 2 коровы и 2 быка.");
     QCOMPARE(rig.engine.State(kFourDigits).Attempt, 3);
 }
 
@@ -416,11 +416,11 @@ void EngineTest::winIsOnlyAText()
     rig.StartWithSecret(kFourDigits, {1, 2, 3, 4});
     rig.engine.EvaluateGuess(kFourDigits, 5678);
     rig.engine.EvaluateGuess(kFourDigits, 1234);
-    QCOMPARE(rig.board.Text("pri"), "ВЫ УГАДАЛИ ЧИСЛО ЗА 2 ПОПЫТОК!");
-    QCOMPARE(rig.board.Text("TextBox2"), "1234 - 4; 0");
+    QCOMPARE(rig.board.Text("verdict"), "ВЫ УГАДАЛИ ЧИСЛО ЗА 2 ПОПЫТОК!");
+    QCOMPARE(rig.board.Text("row 2"), "1234 - 4; 0");
     rig.engine.EvaluateGuess(kFourDigits, 4321);
-    QCOMPARE(rig.board.Text("pri"), "У вас 0 коров и 4 быка.");
-    QCOMPARE(rig.board.Text("TextBox3"), "4321 - 0; 4");
+    QCOMPARE(rig.board.Text("verdict"), "У вас 0 коров и 4 быка.");
+    QCOMPARE(rig.board.Text("row 3"), "4321 - 0; 4");
 }
 
 void EngineTest::guessesPastTheLastRowAreScoredAndCounted()
@@ -429,22 +429,22 @@ void EngineTest::guessesPastTheLastRowAreScoredAndCounted()
     rig.StartWithSecret(kFourDigits, {1, 2, 3, 4});
     for (int i = 0; i < 28; ++i)
         rig.engine.EvaluateGuess(kFourDigits, 5678);
-    QCOMPARE(rig.board.Text("TextBox28"), "5678 - 0; 0");
+    QCOMPARE(rig.board.Text("row 28"), "5678 - 0; 0");
     rig.board.writes.clear();
 
     rig.engine.EvaluateGuess(kFourDigits, 1243);
-    QCOMPARE(rig.board.writes, std::vector<std::string>{"pri"});
-    QCOMPARE(rig.board.Text("pri"), "У вас 2 коровы и 2 быка.");
+    QCOMPARE(rig.board.writes, std::vector<std::string>{"verdict"});
+    QCOMPARE(rig.board.Text("verdict"), "У вас 2 коровы и 2 быка.");
     QCOMPARE(rig.engine.State(kFourDigits).Attempt, 30);
 
     rig.engine.EvaluateGuess(kFourDigits, 1234);
-    QCOMPARE(rig.board.Text("pri"), "ВЫ УГАДАЛИ ЧИСЛО ЗА 30 ПОПЫТОК!");
-    QCOMPARE(rig.board.texts.count("TextBox30"), 0u);
+    QCOMPARE(rig.board.Text("verdict"), "ВЫ УГАДАЛИ ЧИСЛО ЗА 30 ПОПЫТОК!");
+    QCOMPARE(rig.board.texts.count("row 30"), 0u);
 
     // A new game leaves the last two rows of the old one in place.
     rig.StartWithSecret(kFourDigits, {5, 6, 7, 8});
-    QCOMPARE(rig.board.Text("TextBox27"), "5678 - 0; 0");
-    QCOMPARE(rig.board.Text("TextBox26"), "");
+    QCOMPARE(rig.board.Text("row 27"), "5678 - 0; 0");
+    QCOMPARE(rig.board.Text("row 26"), "");
 }
 
 void EngineTest::attemptStopsAtItsMaximum()
@@ -455,7 +455,7 @@ void EngineTest::attemptStopsAtItsMaximum()
     rig.engine.EvaluateGuess(kThreeDigits, 456);
     rig.engine.EvaluateGuess(kThreeDigits, 123);
     QCOMPARE(rig.engine.State(kThreeDigits).Attempt, std::numeric_limits<std::int16_t>::max());
-    QCOMPARE(rig.board.Text("pri"), "ВЫ УГАДАЛИ ЧИСЛО ЗА 32767 ПОПЫТОК!");
+    QCOMPARE(rig.board.Text("verdict"), "ВЫ УГАДАЛИ ЧИСЛО ЗА 32767 ПОПЫТОК!");
 }
 
 void EngineTest::seedCarriesTheFractionOfASecond()

@@ -178,7 +178,7 @@ void LayoutTest::cleanupTestCase()
 void LayoutTest::everyControlHasAnAccessibleName()
 {
     GameRig rig;
-    for (ScreenId id : {ScreenId::UserForm1, ScreenId::UserForm2, ScreenId::UserForm3, ScreenId::Form3}) {
+    for (ScreenId id : {ScreenId::MainMenu, ScreenId::GameBoard, ScreenId::About, ScreenId::Options}) {
         QWidget* window = rig.Window(id);
         QAccessibleInterface* screen = QAccessible::queryAccessibleInterface(window);
         QCOMPARE(screen->role(), QAccessible::Window);
@@ -192,13 +192,13 @@ void LayoutTest::everyControlHasAnAccessibleName()
     }
     // The options keep their exclusivity by hand; a screen reader still hears option buttons.
     for (const char* name : {"OptionButton1", "OptionButton2", "OptionButton3"}) {
-        QAccessibleInterface* option = QAccessible::queryAccessibleInterface(rig.Find(ScreenId::Form3, name));
+        QAccessibleInterface* option = QAccessible::queryAccessibleInterface(rig.Find(ScreenId::Options, name));
         QCOMPARE(option->role(), QAccessible::RadioButton);
         QCOMPARE(bool(option->state().checked), QByteArray(name) == "OptionButton2");
     }
     // Where the caption alone says too little, a description says what it is for.
     for (const char* name : {"Button3", "Button4", "TextBox1", "TextBox26", "pri", "inp"}) {
-        QWidget* control = rig.Find(ScreenId::UserForm2, name);
+        QWidget* control = rig.Find(ScreenId::GameBoard, name);
         QVERIFY2(!QAccessible::queryAccessibleInterface(control)->text(QAccessible::Description).isEmpty(), name);
     }
 }
@@ -535,7 +535,7 @@ void LayoutTest::cursors()
     GameRig rig;
     // Once a screen has been drawn: link labels show the hand; every other
     // control the standard pointer; the bare surface the screen cursor.
-    for (ScreenId id : {ScreenId::UserForm1, ScreenId::UserForm2, ScreenId::UserForm3, ScreenId::Form3}) {
+    for (ScreenId id : {ScreenId::MainMenu, ScreenId::GameBoard, ScreenId::About, ScreenId::Options}) {
         QWidget* window = rig.Window(id);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -638,31 +638,31 @@ double Legibility(GameRig& rig, Mark mark)
 {
     auto inside = [](QWidget* control) { return control->rect().adjusted(3, 3, -3, -3); };
     auto grab = [](QWidget* control) { return control->grab().toImage().convertToFormat(QImage::Format_RGB32); };
-    rig.Window(ScreenId::UserForm2)->show();
+    rig.Window(ScreenId::GameBoard)->show();
     switch (mark) {
     case Mark::TypedDigits: {
-        auto* inp = rig.Find<QLineEdit>(ScreenId::UserForm2, "inp");
+        auto* inp = rig.Find<QLineEdit>(ScreenId::GameBoard, "inp");
         inp->setText(QStringLiteral("1234"));
         inp->deselect();
         return InkContrast(grab(inp), inside(inp).adjusted(0, 0, -40, 0)); // clear of the cursor
     }
     case Mark::HistoryRow: {
-        auto* row = rig.Find<QLineEdit>(ScreenId::UserForm2, "TextBox2");
+        auto* row = rig.Find<QLineEdit>(ScreenId::GameBoard, "TextBox2");
         row->setText(QStringLiteral("5678 - 0; 2"));
         return InkContrast(grab(row), inside(row));
     }
     case Mark::PageArrow: {
-        QWidget* arrow = rig.Find(ScreenId::UserForm2, "Button3");
+        QWidget* arrow = rig.Find(ScreenId::GameBoard, "Button3");
         return InkContrast(grab(arrow), inside(arrow));
     }
     case Mark::Verdict: {
-        auto* pri = rig.Find<QLineEdit>(ScreenId::UserForm2, "pri");
+        auto* pri = rig.Find<QLineEdit>(ScreenId::GameBoard, "pri");
         pri->setText(QStringLiteral("Неправильный ввод"));
         return InkContrast(grab(pri), inside(pri));
     }
     case Mark::ChosenDot: {
         auto centre = [&](const char* name) {
-            auto* option = rig.Find<QRadioButton>(ScreenId::Form3, name);
+            auto* option = rig.Find<QRadioButton>(ScreenId::Options, name);
             QStyleOptionButton styleOption;
             styleOption.initFrom(option);
             const QRectF circle = option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &styleOption, option);
@@ -671,7 +671,7 @@ double Legibility(GameRig& rig, Mark mark)
         return Contrast(centre("OptionButton2"), centre("OptionButton1"));
     }
     case Mark::ButtonEdge: {
-        QWidget* button = rig.Find(ScreenId::UserForm2, "CommandButton1");
+        QWidget* button = rig.Find(ScreenId::GameBoard, "CommandButton1");
         const QImage image = grab(button);
         const QColor top = PixelAt(image, {button->width() / 2.0, 0}), bottom = PixelAt(image, {button->width() / 2.0, button->height() - 0.5});
         return top.lightness() > bottom.lightness() ? Contrast(top, bottom) : 1.0;
@@ -754,7 +754,7 @@ void LayoutTest::lightDesktopPaletteIsFollowed()
     green.setColor(QPalette::Highlight, QColor(0, 0x80, 0));
     DesktopPalette desktop(green);
     GameRig rig;
-    QWidget* button = rig.Find(ScreenId::UserForm1, "CommandButton1");
+    QWidget* button = rig.Find(ScreenId::MainMenu, "CommandButton1");
     const QImage grab = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
     int nearGreen = 0;
     for (int y = 0; y < grab.height(); ++y) {
@@ -877,7 +877,7 @@ void LayoutTest::greyedOutText()
     QFETCH(QColor, ink);
 
     GameRig rig;
-    QWidget* board = rig.Window(ScreenId::UserForm2);
+    QWidget* board = rig.Window(ScreenId::GameBoard);
     board->show();
     auto* box = board->findChild<QLineEdit*>(control);
     QVERIFY(!box->isEnabled());
@@ -949,7 +949,7 @@ void LayoutTest::messageBoxesKeepToTheScreen()
     if (points > 0)
         large.setPointSizeF(points);
     QApplication::setFont(large);
-    QWidget* menu = rig.Window(ScreenId::UserForm1);
+    QWidget* menu = rig.Window(ScreenId::MainMenu);
     auto box = MakeMessageBox(text.toStdString(), icon == int(MessageIcon::Information) ? "Правила" : "Ха-ха-ха", MessageIcon(icon), menu);
     box->show();
     QVERIFY(QTest::qWaitForWindowExposed(box.get()));

@@ -167,7 +167,7 @@ void NavigationTest::steps()
         log.steps.clear();
         const QStringList parts = step.split(QLatin1Char('.'));
         const ScreenId id = GameRig::IdNamed(parts[0]);
-        if (parts[1] == QLatin1String("close") && (id == ScreenId::Form1 || id == ScreenId::Form2)) {
+        if (parts[1] == QLatin1String("close") && (id == ScreenId::Site1 || id == ScreenId::Site2)) {
             for (fakes::FakeBrowserHost* host : rig.hosts.made) {
                 if (host && host->IsOpen() && host->url == SiteWindow(id).url)
                     host->CloseByUser();
@@ -195,20 +195,20 @@ void NavigationTest::startUpMakesTheMenuAlone()
 {
     // Also once the menu is on screen and the idle work after its first frame is done.
     GameRig rig;
-    QVERIFY(QTest::qWaitForWindowExposed(rig.Window(ScreenId::UserForm1), kExposeTimeoutMs));
+    QVERIFY(QTest::qWaitForWindowExposed(rig.Window(ScreenId::MainMenu), kExposeTimeoutMs));
     QTest::qWait(50);
     for (ScreenId id : kAllScreens)
-        QCOMPARE(rig.game.screens.Exists(id), id == ScreenId::UserForm1);
+        QCOMPARE(rig.game.screens.Exists(id), id == ScreenId::MainMenu);
 }
 
 void NavigationTest::newGameBeforeOptionsPlaysFourDigits()
 {
     GameRig rig;
-    QVERIFY(!rig.game.screens.Exists(ScreenId::Form3));
-    QVERIFY(!rig.game.screens.Exists(ScreenId::UserForm2));
-    rig.Click(ScreenId::UserForm1, "CommandButton1");
-    QVERIFY(rig.game.screens.Exists(ScreenId::Form3));
-    QVERIFY(!rig.game.screens.IsVisible(ScreenId::Form3));
+    QVERIFY(!rig.game.screens.Exists(ScreenId::Options));
+    QVERIFY(!rig.game.screens.Exists(ScreenId::GameBoard));
+    rig.Click(ScreenId::MainMenu, "CommandButton1");
+    QVERIFY(rig.game.screens.Exists(ScreenId::Options));
+    QVERIFY(!rig.game.screens.IsVisible(ScreenId::Options));
     QCOMPARE(rig.game.engine.State(kFourDigits).Attempt, 1);
     QCOMPARE(rig.game.engine.State(kThreeDigits).Attempt, 0);
 }
@@ -218,7 +218,7 @@ void NavigationTest::rulesBoxOverTheMenu()
     GameRig rig;
     bool menuShownBehind = false;
     rig.messages.whileShown = [&](const fakes::ShownMessage&) { menuShownBehind = rig.VisibleScreens() == QStringList{"UserForm1"}; };
-    rig.Click(ScreenId::UserForm1, "CommandButton2");
+    rig.Click(ScreenId::MainMenu, "CommandButton2");
     QCOMPARE(rig.messages.shown.size(), 1u);
     QCOMPARE(rig.messages.shown[0].title, "Правила");
     QVERIFY(rig.messages.shown[0].icon == MessageIcon::Information);
@@ -238,10 +238,10 @@ void NavigationTest::rulesBoxOverTheMenu()
 void NavigationTest::giveUpRevealsOverTheVisibleBoard()
 {
     GameRig rig;
-    rig.Click(ScreenId::UserForm1, "CommandButton1");
+    rig.Click(ScreenId::MainMenu, "CommandButton1");
     QStringList visibleDuringReveal;
     rig.messages.whileShown = [&](const fakes::ShownMessage&) { visibleDuringReveal = rig.VisibleScreens(); };
-    rig.Click(ScreenId::UserForm2, "Button2");
+    rig.Click(ScreenId::GameBoard, "Button2");
     QCOMPARE(visibleDuringReveal, QStringList{"UserForm2"});
     QCOMPARE(rig.messages.shown.back().title, "Ха-ха-ха");
     QCOMPARE(rig.VisibleScreens(), QStringList{"UserForm1"});
@@ -284,7 +284,7 @@ void NavigationTest::realMessageBoxes()
     Q_UNUSED(appearance);
     game.Start();
     if (screen == QLatin1String("UserForm2")) {
-        QTest::mouseClick(game.screens.Instance(ScreenId::UserForm1).Window()->findChild<QWidget*>(QStringLiteral("CommandButton1")),
+        QTest::mouseClick(game.screens.Instance(ScreenId::MainMenu).Window()->findChild<QWidget*>(QStringLiteral("CommandButton1")),
                           Qt::LeftButton);
         const VariantState& state = game.engine.State(kFourDigits);
         QString secret;
@@ -340,21 +340,21 @@ void NavigationTest::realMessageBoxes()
 void NavigationTest::linkWindowsOpenOnceAndReopenAfterClose()
 {
     GameRig rig;
-    rig.Click(ScreenId::UserForm1, "Label6");
-    rig.Click(ScreenId::UserForm1, "CommandButton4");
-    rig.Click(ScreenId::UserForm3, "Label9");
-    rig.Click(ScreenId::UserForm3, "Label9");
+    rig.Click(ScreenId::MainMenu, "Label6");
+    rig.Click(ScreenId::MainMenu, "CommandButton4");
+    rig.Click(ScreenId::About, "Label9");
+    rig.Click(ScreenId::About, "Label9");
     QCOMPARE(rig.hosts.made.size(), 1u);
     QCOMPARE(rig.hosts.made[0]->opens, 1);
     QCOMPARE(rig.hosts.made[0]->url, QString::fromUtf8(settings::Site2Url));
 
     rig.hosts.made[0]->CloseByUser();
     QCoreApplication::processEvents();
-    QVERIFY(!rig.game.screens.Exists(ScreenId::Form2));
+    QVERIFY(!rig.game.screens.Exists(ScreenId::Site2));
     QVERIFY(rig.hosts.made[0].isNull());
     QCOMPARE(rig.VisibleScreens(), QStringList{"UserForm3"});
 
-    rig.Click(ScreenId::UserForm3, "Label9");
+    rig.Click(ScreenId::About, "Label9");
     QCOMPARE(rig.hosts.made.size(), 2u);
     QCOMPARE(rig.hosts.made[1]->opens, 1);
 }
@@ -362,12 +362,12 @@ void NavigationTest::linkWindowsOpenOnceAndReopenAfterClose()
 void NavigationTest::endProgramClosesLinkWindows()
 {
     GameRig rig;
-    rig.Click(ScreenId::UserForm1, "Label6");
-    rig.Click(ScreenId::UserForm1, "CommandButton4");
-    rig.Click(ScreenId::UserForm3, "Label7");
-    rig.Click(ScreenId::UserForm3, "CommandButton1");
+    rig.Click(ScreenId::MainMenu, "Label6");
+    rig.Click(ScreenId::MainMenu, "CommandButton4");
+    rig.Click(ScreenId::About, "Label7");
+    rig.Click(ScreenId::About, "CommandButton1");
     QCOMPARE(rig.hosts.made.size(), 2u);
-    rig.Click(ScreenId::UserForm1, "CommandButton3");
+    rig.Click(ScreenId::MainMenu, "CommandButton3");
     QVERIFY(rig.ended);
     QVERIFY(rig.hosts.made[0].isNull() && rig.hosts.made[1].isNull());
     QCOMPARE(rig.VisibleScreens(), QStringList{});
@@ -376,15 +376,15 @@ void NavigationTest::endProgramClosesLinkWindows()
 void NavigationTest::mailLinkHandsOverMailUrlOnce()
 {
     GameRig rig;
-    rig.Click(ScreenId::UserForm1, "CommandButton4");
-    rig.Click(ScreenId::UserForm3, "Label6");
-    QWidget* mail = rig.Window(ScreenId::Form4);
+    rig.Click(ScreenId::MainMenu, "CommandButton4");
+    rig.Click(ScreenId::About, "Label6");
+    QWidget* mail = rig.Window(ScreenId::Mail);
     QCOMPARE(catcher.urls, QList<QUrl>{QUrl(QString::fromUtf8(settings::MailUrl))});
     QVERIFY(catcher.urls[0].toString() != QString::fromUtf8(settings::MailText));
     QCOMPARE(mail->size(), QSize(104, 1));
     QCOMPARE(mail->windowTitle(), QString());
     QCOMPARE(mail->windowIcon().pixmap(32).toImage(), GlobeIcon().pixmap(32).toImage());
-    rig.game.screens.Show(ScreenId::Form4);
+    rig.game.screens.Show(ScreenId::Mail);
     QCOMPARE(catcher.urls.size(), 1);
 }
 

@@ -30,7 +30,7 @@ namespace {
 
 QString CheckBoard(GameRig& rig)
 {
-    QWidget* board = rig.Window(ScreenId::UserForm2);
+    QWidget* board = rig.Window(ScreenId::GameBoard);
     auto shown = [board](const QString& name) { return board->findChild<QWidget*>(name)->isVisibleTo(board); };
     const bool second = shown(QStringLiteral("Button4"));
     if (second == shown(QStringLiteral("Button3")))
@@ -61,7 +61,7 @@ void RandomEventsTest::thousandsOfEvents()
     QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &catcher, "handle");
     GameRig rig;
     QRandomGenerator random(20261222);
-    const QList<ScreenId> forms{ScreenId::UserForm1, ScreenId::UserForm2, ScreenId::UserForm3, ScreenId::Form3};
+    const QList<ScreenId> forms{ScreenId::MainMenu, ScreenId::GameBoard, ScreenId::About, ScreenId::Options};
     bool afterMailLink = false;
     int mailWindowsClosed = 0;
     int longestGame = 0;
@@ -75,7 +75,7 @@ void RandomEventsTest::thousandsOfEvents()
         if (visible.isEmpty()) {
             // Only the e-mail window is left; the player closes it.
             QVERIFY2(afterMailLink, qPrintable(QStringLiteral("no screen shown at step %1").arg(step)));
-            rig.Window(ScreenId::Form4)->close();
+            rig.Window(ScreenId::Mail)->close();
             QCoreApplication::processEvents();
             afterMailLink = false;
             ++mailWindowsClosed;
@@ -83,7 +83,7 @@ void RandomEventsTest::thousandsOfEvents()
         }
         QCOMPARE(visible.size(), 1);
         QWidget* window = rig.Window(visible.front());
-        const bool onBoard = visible.front() == ScreenId::UserForm2;
+        const bool onBoard = visible.front() == ScreenId::GameBoard;
         const int action = random.bounded(10);
         if (action < (onBoard ? 3 : 8)) {
             QList<QWidget*> targets;
@@ -92,10 +92,10 @@ void RandomEventsTest::thousandsOfEvents()
                     targets << w;
             }
             QWidget* target = targets[random.bounded(qsizetype(targets.size()))];
-            afterMailLink = visible.front() == ScreenId::UserForm3 && target->objectName() == QLatin1String("Label6");
+            afterMailLink = visible.front() == ScreenId::About && target->objectName() == QLatin1String("Label6");
             QTest::mouseClick(target, Qt::LeftButton);
         } else if (action < 9 && onBoard) {
-            auto* inp = rig.Find<QLineEdit>(ScreenId::UserForm2, "inp");
+            auto* inp = rig.Find<QLineEdit>(ScreenId::GameBoard, "inp");
             inp->setFocus();
             if (random.bounded(2)) {
                 // Mostly a well-formed guess of three to five different digits.
@@ -108,11 +108,11 @@ void RandomEventsTest::thousandsOfEvents()
                     QTest::keyClicks(inp, QString::fromLatin1(keys[random.bounded(14)]));
             }
             QTest::keyClick(inp, random.bounded(2) ? Qt::Key_Return : Qt::Key_Tab);
-        } else if (action == 9 && visible.front() != ScreenId::UserForm1) {
+        } else if (action == 9 && visible.front() != ScreenId::MainMenu) {
             window->close(); // the title bar's close button
         }
         QCoreApplication::processEvents();
-        if (rig.game.screens.Exists(ScreenId::UserForm2)) {
+        if (rig.game.screens.Exists(ScreenId::GameBoard)) {
             const QString fault = CheckBoard(rig);
             QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("step %1: %2").arg(step).arg(fault)));
         }

@@ -97,27 +97,30 @@ int main(int argc, char* argv[])
 
     PicturedMessages messages;
     zelmo::SystemRandom random;
-    zelmo::SystemClock clock;
+    // Always the same time of day, so the same secret and the same pictures on every run.
+    struct Noon final : zelmo::Clock {
+        double SecondsSinceMidnight() override { return 12 * 3600.0; }
+    } clock;
     zelmo::Composition game(messages, random, clock, zelmo::DefaultBrowserHosts());
     using zelmo::ScreenId;
     auto window = [&](ScreenId id) { return game.screens.Instance(id).Window(); };
 
-    SaveWidget(window(ScreenId::UserForm1), QStringLiteral("main-menu"));
+    SaveWidget(window(ScreenId::MainMenu), QStringLiteral("main-menu"));
     messages.name = QStringLiteral("rules-box");
-    QTest::mouseClick(window(ScreenId::UserForm1)->findChild<QWidget*>(QStringLiteral("CommandButton2")), Qt::LeftButton);
-    SaveWidget(window(ScreenId::Form3), QStringLiteral("options"));
-    SaveWidget(window(ScreenId::UserForm3), QStringLiteral("about"));
+    QTest::mouseClick(window(ScreenId::MainMenu)->findChild<QWidget*>(QStringLiteral("CommandButton2")), Qt::LeftButton);
+    SaveWidget(window(ScreenId::Options), QStringLiteral("options"));
+    SaveWidget(window(ScreenId::About), QStringLiteral("about"));
 
     // A game in progress: a few guesses, one of them rejected.
     game.engine.NewGame(zelmo::kFourDigits);
-    auto* inp = window(ScreenId::UserForm2)->findChild<QLineEdit*>(QStringLiteral("inp"));
+    auto* inp = window(ScreenId::GameBoard)->findChild<QLineEdit*>(QStringLiteral("inp"));
     for (int guess : {1234, 5678, 9012, 3456, 7890, 2589, 1122}) {
         inp->setText(QString::number(guess));
         game.engine.EvaluateGuess(zelmo::kFourDigits, guess);
     }
-    SaveWidget(window(ScreenId::UserForm2), QStringLiteral("board"));
-    QTest::mouseClick(window(ScreenId::UserForm2)->findChild<QWidget*>(QStringLiteral("Button3")), Qt::LeftButton);
-    SaveWidget(window(ScreenId::UserForm2), QStringLiteral("board-page2"));
+    SaveWidget(window(ScreenId::GameBoard), QStringLiteral("board"));
+    QTest::mouseClick(window(ScreenId::GameBoard)->findChild<QWidget*>(QStringLiteral("Button3")), Qt::LeftButton);
+    SaveWidget(window(ScreenId::GameBoard), QStringLiteral("board-page2"));
     messages.name = QStringLiteral("reveal-box");
     game.engine.RevealSecret(zelmo::kFourDigits);
     return 0;

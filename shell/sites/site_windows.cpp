@@ -13,8 +13,8 @@ namespace {
 const std::array<SiteWindowSpec, 2>& Sites()
 {
     static const std::array<SiteWindowSpec, 2> sites{{
-        {ScreenId::Form1, QString::fromUtf8(settings::Site1Title), QString::fromUtf8(settings::Site1Url), {312, 213}, {0, 0, 793, 577}, false},
-        {ScreenId::Form2, QString::fromUtf8(settings::Site2Title), QString::fromUtf8(settings::Site2Url), {312, 213}, {-8, 0, 801, 577}, true},
+        {ScreenId::Site1, QString::fromUtf8(settings::Site1Title), QString::fromUtf8(settings::Site1Url), {312, 213}, {0, 0, 793, 577}, false},
+        {ScreenId::Site2, QString::fromUtf8(settings::Site2Title), QString::fromUtf8(settings::Site2Url), {312, 213}, {-8, 0, 801, 577}, true},
     }};
     return sites;
 }

@@ -22,7 +22,7 @@ struct SiteWindowSpec {
 };
 
 const SiteWindowSpec& SiteWindow(ScreenId id);
-// The site window with this ScreenId name (Form1 or Form2), or nullptr.
+// The site window whose window has this object name (Form1 or Form2), or nullptr.
 const SiteWindowSpec* SiteWindowNamed(const QString& name);
 
 } // namespace zelmo

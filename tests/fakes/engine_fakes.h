@@ -13,14 +13,15 @@
 
 namespace zelmo::fakes {
 
-// Remembers every text written, and the order of the writes.
+// Remembers every text written, and the order of the writes, under the names
+// "verdict", "entry" and "row N".
 class FakeBoard final : public BoardSurface {
 public:
-    void SetText(std::string_view control, std::string_view text) override
-    {
-        texts[std::string(control)] = std::string(text);
-        writes.emplace_back(control);
-    }
+    void SetVerdict(std::string_view text) override { Write("verdict", text); }
+    void SetHistoryRow(int row, std::string_view text) override { Write(Row(row), text); }
+    void ClearEntry() override { Write("entry", ""); }
+
+    static std::string Row(int row) { return "row " + std::to_string(row); }
     std::string Text(const std::string& control) const
     {
         auto it = texts.find(control);
@@ -28,6 +29,13 @@ public:
     }
     std::map<std::string, std::string> texts;
     std::vector<std::string> writes;
+
+private:
+    void Write(const std::string& control, std::string_view text)
+    {
+        texts[control] = std::string(text);
+        writes.push_back(control);
+    }
 };
 
 struct ShownMessage {
