@@ -7,9 +7,10 @@
 namespace zelmo {
 namespace {
 
+// A line copied with its line break pastes the break too.
 bool IsBlank(char c)
 {
-    return c == ' ' || c == '\t';
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
 bool IsDigit(char c)

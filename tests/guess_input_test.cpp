@@ -23,6 +23,9 @@ void GuessInputTest::conversion_data()
 
     QTest::newRow("plain") << "1234" << "," << true << 1234;
     QTest::newRow("blanks around") << "  1234\t " << "," << true << 1234;
+    QTest::newRow("pasted line") << "  9876\n" << "," << true << 9876;
+    QTest::newRow("pasted Windows line") << "\t9876\r\n" << "," << true << 9876;
+    QTest::newRow("line break inside") << "98\n76" << "," << false << 0;
     QTest::newRow("leading zero") << "0123" << "," << true << 123;
     QTest::newRow("plus sign") << "+1234" << "," << true << 1234;
     QTest::newRow("minus sign") << "-1234" << "," << true << -1234;
