@@ -4,6 +4,7 @@
 
 #include "shell/look/appearance.h"
 #include "shell/look/controls.h"
+#include "shell/look/readable_colour.h"
 #include "shell/screen_manager.h"
 #include "shell/settings.h"
 
@@ -18,7 +19,7 @@ const QColor kLinkRed(0xC0, 0, 0);
 AboutScreen::AboutScreen(ScreenManager& screens)
     : FormScreen({ScreenId::About, QStringLiteral(" Авторы"), {187, 215}, QPoint(308, 208), kPink, SunIcon(), TitleButtons::CloseOnly}), screens(screens)
 {
-    const QColor highlight = palette().color(QPalette::Highlight);
+    const QColor highlight = ReadableOn(palette().color(QPalette::Highlight), kPink);
     const QFont times = FormFont(QStringLiteral("Times New Roman"), 11.25);
     const QFont tahoma = FormFont(QStringLiteral("Tahoma"), 9);
 

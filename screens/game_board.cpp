@@ -15,6 +15,7 @@
 #include "shell/look/appearance.h"
 #include "shell/chosen_variant.h"
 #include "shell/look/controls.h"
+#include "shell/look/readable_colour.h"
 #include "shell/screen_manager.h"
 #include "shell/spoken_notice.h"
 
@@ -24,6 +25,7 @@ namespace {
 const QColor kYellow(0xFF, 0xFF, 0x80);
 const QColor kOrange(0xFF, 0xC0, 0x80);
 const QColor kBlue(0, 0, 0xFF);
+const QColor kPeach(0xFF, 0xE0, 0xC0);
 constexpr int kRowsPerPage = 13;
 
 int RowTop(int row)
@@ -95,7 +97,7 @@ GameBoard::GameBoard(ScreenManager& screens, Engine& engine, const VariantChoice
                                               system.color(QPalette::Shadow));
     picture->setAccessibleName(QStringLiteral("Цветы в траве"));
     entryBox = MakeTextBox(this, {"inp", {256, 80, 96, 41}, QString(), fonts.input,
-                                  system.color(QPalette::Text), Qt::white});
+                                  ReadableOn(system.color(QPalette::Text), Qt::white), Qt::white});
     titleLabel = MakeLargeTextLabel(this, TitleLook(fonts));
     verdictHeading = MakeLabel(this, {"infO", {184, 128, 208, 24}, QStringLiteral("Информация"), fonts.heading, kBlue, kYellow});
     verdictBox = MakeTextBox(this, {"pri", {184, 160, 240, 34}, QString(), fonts.verdict, QColor(0xFF, 0, 0), system.color(QPalette::Base)});
@@ -115,13 +117,14 @@ GameBoard::GameBoard(ScreenManager& screens, Engine& engine, const VariantChoice
         rowLabels[row - 1] = MakeLabel(historyFrame, {name.constData(), inFrame(8, RowTop(row), 24, 24), QString::number(row), fonts.rowLabel,
                                                       QColor(0x40, 0, 0x40), kYellow});
     }
+    const QColor rowText = ReadableOn(system.color(QPalette::Text), kPeach);
     for (int n = 1; n <= kHistoryRows; ++n) {
         const QByteArray name = "TextBox" + QByteArray::number(n);
         const bool firstOfPage = n == 1 || n == kRowsPerPage + 1;
         // Rows 27 and 28 have no place on either page; they sit hidden under row 13.
         const int row = std::min(n <= kRowsPerPage ? n : n - kRowsPerPage, kRowsPerPage);
         QLineEdit* box = MakeTextBox(historyFrame, {name.constData(), inFrame(32, RowTop(row), 96, 24), QString(), fonts.rowBox,
-                                                    firstOfPage ? kBlue : system.color(QPalette::Text), QColor(0xFF, 0xE0, 0xC0)});
+                                                    firstOfPage ? kBlue : rowText, kPeach});
         box->setEnabled(false);
         box->setAccessibleName(QStringLiteral("Попытка %1").arg(n));
         box->setAccessibleDescription(QStringLiteral("Число, затем коровы и быки"));
@@ -132,10 +135,11 @@ GameBoard::GameBoard(ScreenManager& screens, Engine& engine, const VariantChoice
     // Webdings draws "6" and "5" as the two triangles; without it, draw them directly.
     const bool webdings = HasWebdings();
     const QFont arrowFont = webdings ? fonts.arrows : font();
+    const QColor arrowText = ReadableOn(system.color(QPalette::ButtonText), kOrange);
     nextPageButton = MakeButton(historyFrame, {"Button3", inFrame(136, 392, 30, 34), webdings ? QStringLiteral("6") : QStringLiteral("▼"), arrowFont,
-                                               system.color(QPalette::ButtonText), kOrange});
+                                               arrowText, kOrange});
     previousPageButton = MakeButton(historyFrame, {"Button4", inFrame(136, 16, 30, 34), webdings ? QStringLiteral("5") : QStringLiteral("▲"), arrowFont,
-                                                   system.color(QPalette::ButtonText), kOrange});
+                                                   arrowText, kOrange});
     nextPageButton->setAccessibleName(QStringLiteral("Вниз"));
     nextPageButton->setAccessibleDescription(QStringLiteral("Показать попытки 14–26"));
     previousPageButton->setAccessibleName(QStringLiteral("Вверх"));

@@ -6,6 +6,7 @@
 #include "shell/look/appearance.h"
 #include "shell/chosen_variant.h"
 #include "shell/look/controls.h"
+#include "shell/look/readable_colour.h"
 #include "shell/screen_manager.h"
 #include "shell/settings.h"
 
@@ -22,7 +23,7 @@ MainMenu::MainMenu(ScreenManager& screens, Engine& engine, MessageService& messa
       screens(screens), engine(engine), messages(messages), chosen(chosen)
 {
     const QFont buttonFont = FormFont(QStringLiteral("Comic Sans MS"), 14.25);
-    const QColor highlight = palette().color(QPalette::Highlight);
+    const QColor highlight = ReadableOn(palette().color(QPalette::Highlight), kButtonYellow);
     auto button = [&](const char* name, int top, const QString& text, const QColor& colour) {
         return MakeButton(this, {name, {8, top, 120, 40}, text, buttonFont, colour, kButtonYellow});
     };

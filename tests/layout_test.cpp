@@ -29,6 +29,7 @@
 #include "shell/look/controls.h"
 #include "shell/look/form_screen.h"
 #include "shell/look/appearance.h"
+#include "shell/look/readable_colour.h"
 #include "shell/look/pictures.h"
 #include "shell/message_box.h"
 #include "shell/settings.h"
@@ -38,15 +39,20 @@ using fakes::GameRig;
 
 namespace {
 
-// Colours named after a system colour are resolved against the palette.
-QColor Resolve(const QString& colour, const QWidget* widget)
+// Colours named after a system colour are resolved against the palette, in
+// the shade that reads on the design's fixed background.
+QColor Resolve(const QString& colour, const QWidget* widget, const QColor& background)
 {
+    auto system = [&](QPalette::ColorRole role) {
+        const QColor desktop = widget->palette().color(role);
+        return background.isValid() ? ReadableOn(desktop, background) : desktop;
+    };
     if (colour == QLatin1String("highlight"))
-        return widget->palette().color(QPalette::Highlight);
+        return system(QPalette::Highlight);
     if (colour == QLatin1String("window-text"))
-        return widget->palette().color(QPalette::Text);
+        return system(QPalette::Text);
     if (colour == QLatin1String("button-text"))
-        return widget->palette().color(QPalette::ButtonText);
+        return system(QPalette::ButtonText);
     return QColor(colour);
 }
 
@@ -149,6 +155,9 @@ private slots:
     void placementStaysOnSmallScreens();
     void darkDesktopPalette_data();
     void darkDesktopPalette();
+    void systemColoursReadOnFixedBackgrounds_data();
+    void systemColoursReadOnFixedBackgrounds();
+    void focusMarkShows();
     void lightDesktopPaletteIsFollowed();
     void classicEdges_data();
     void classicEdges();
@@ -433,7 +442,7 @@ void LayoutTest::controls()
     }
     const QPalette palette = widget->palette();
     if (!foreground.isEmpty()) {
-        const QColor expected = Resolve(foreground, window);
+        const QColor expected = Resolve(foreground, window, QColor(background));
         QVERIFY(palette.color(QPalette::Active, QPalette::WindowText) == expected
                 || palette.color(QPalette::Active, QPalette::Text) == expected);
     }
@@ -745,6 +754,70 @@ void LayoutTest::darkDesktopPalette()
             QVERIFY2(mine.rgba() == own.rgba(), qPrintable(QStringLiteral("group %1 role %2: %3 against %4").arg(group).arg(role).arg(mine.name(QColor::HexArgb), own.name(QColor::HexArgb))));
         }
     }
+}
+
+void LayoutTest::systemColoursReadOnFixedBackgrounds_data()
+{
+    // Desktop palettes as their themes give them: window, text, highlight.
+    QTest::addColumn<QColor>("window");
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<QColor>("highlight");
+    QTest::newRow("Qt's own") << QColor(0xef, 0xef, 0xef) << QColor(Qt::black) << QColor(0x30, 0x8c, 0xc6);
+    QTest::newRow("Adwaita") << QColor(0xf6, 0xf5, 0xf4) << QColor(0x2e, 0x34, 0x36) << QColor(0x35, 0x84, 0xe4);
+    QTest::newRow("Adwaita dark") << QColor(0x35, 0x35, 0x35) << QColor(0xee, 0xee, 0xec) << QColor(0x15, 0x53, 0x9e);
+    QTest::newRow("HighContrast") << QColor(Qt::white) << QColor(Qt::black) << QColor(0x1a, 0x5f, 0xb4);
+    QTest::newRow("a pale highlight") << QColor(0xef, 0xef, 0xef) << QColor(Qt::black) << QColor(0xff, 0xd0, 0xd0);
+}
+
+void LayoutTest::systemColoursReadOnFixedBackgrounds()
+{
+    QFETCH(QColor, window);
+    QFETCH(QColor, text);
+    QFETCH(QColor, highlight);
+    QPalette desktop(text, window);
+    desktop.setColor(QPalette::Highlight, highlight);
+    DesktopPalette scope(desktop);
+    GameRig rig;
+    // The texts that the design draws in the highlight colour, as drawn.
+    const std::pair<ScreenId, const char*> texts[] = {
+        {ScreenId::About, "Label3"}, {ScreenId::About, "Label4"}, {ScreenId::About, "Label5"}, {ScreenId::About, "Label8"},
+        {ScreenId::MainMenu, "CommandButton1"}, {ScreenId::MainMenu, "Button4"}, {ScreenId::MainMenu, "CommandButton4"},
+        {ScreenId::MainMenu, "CommandButton3"},
+    };
+    for (const auto& [id, name] : texts) {
+        QWidget* control = rig.Find(id, name);
+        const QImage grab = control->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const double contrast = InkContrast(grab, control->rect());
+        QVERIFY2(contrast >= 3.0, qPrintable(QStringLiteral("%1: %2:1").arg(QLatin1String(name)).arg(contrast, 0, 'f', 2)));
+    }
+}
+
+void LayoutTest::focusMarkShows()
+{
+    GameRig rig;
+    rig.game.screens.Show(ScreenId::Options);
+    QWidget* options = rig.Window(ScreenId::Options);
+    QApplication::setActiveWindow(options);
+    auto* option = rig.Find<QRadioButton>(ScreenId::Options, "OptionButton1");
+    option->setFocus(Qt::OtherFocusReason);
+    // From the keyboard, as a player moves there, so that the mark is drawn.
+    QTest::keyClick(option, Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), option);
+    QStyleOptionButton styleOption;
+    styleOption.initFrom(option);
+    styleOption.text = option->text();
+    const QRect mark = option->style()->subElementRect(QStyle::SE_RadioButtonFocusRect, &styleOption, option);
+    const QImage grab = option->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QColor ground = option->palette().color(QPalette::Window);
+    // Along the mark's left side, which lies clear of the text; a pixel either way
+    // allows for where the ratio rounds its line.
+    double best = 1;
+    for (qreal x = mark.left() - 1; x <= mark.left() + 1; x += 0.5) {
+        for (qreal y = mark.top() + 2; y <= mark.bottom() - 2; y += 0.5)
+            best = std::max(best, ContrastRatio(PixelAt(grab, {x, y}), ground));
+    }
+    QVERIFY2(best >= 3.0, qPrintable(QStringLiteral("%1:1").arg(best, 0, 'f', 2)));
 }
 
 void LayoutTest::lightDesktopPaletteIsFollowed()

@@ -13,6 +13,7 @@
 #include <QtMath>
 
 #include "shell/look/device_pixels.h"
+#include "shell/look/readable_colour.h"
 
 namespace zelmo {
 namespace {
@@ -81,6 +82,30 @@ void DrawOptionCircle(QPainter* painter, const QStyleOption* option, int side)
         const qreal inset = (diameter - dot) / 2.0;
         disc(inset, palette.text().color(), palette.text().color());
     }
+}
+
+// The classic dotted focus mark, one pixel of every two along the inside of
+// the rect. The classic colour inverts what is under it, which on the options
+// screen's teal is a red that hardly shows; where that reads below 3:1, the
+// mark takes the control's text colour instead.
+void DrawFocusMark(QPainter* painter, const QStyleOptionFocusRect& focus, const QWidget* widget)
+{
+    const QPalette::ColorRole textRole = widget ? widget->foregroundRole() : QPalette::WindowText;
+    const QPalette::ColorRole groundRole = widget ? widget->backgroundRole() : QPalette::Window;
+    const QColor ground = focus.backgroundColor.isValid() ? focus.backgroundColor : focus.palette.color(groundRole);
+    const QColor inverted(ground.red() ^ 0xFF, ground.green() ^ 0xFF, ground.blue() ^ 0xFF);
+    const QColor mark = ContrastRatio(inverted, ground) >= 3.0 ? inverted : ReadableOn(focus.palette.color(textRole), ground);
+    const QRect& r = focus.rect;
+    painter->save();
+    painter->setBackgroundMode(Qt::TransparentMode);
+    painter->setBrush(QBrush(mark, Qt::Dense4Pattern));
+    painter->setBrushOrigin(r.topLeft());
+    painter->setPen(Qt::NoPen);
+    painter->drawRect(r.left(), r.top(), r.width(), 1);
+    painter->drawRect(r.left(), r.bottom(), r.width(), 1);
+    painter->drawRect(r.left(), r.top(), 1, r.height());
+    painter->drawRect(r.right(), r.top(), 1, r.height());
+    painter->restore();
 }
 
 // The classic information icon, a speech bubble with a blue "i": the Windows
@@ -206,6 +231,12 @@ void ClassicStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
     case PE_FrameLineEdit:
         DrawEdge(painter, option->rect, option->palette, Edge::Sunken);
         return;
+    case PE_FrameFocusRect:
+        if (const auto* focus = qstyleoption_cast<const QStyleOptionFocusRect*>(option)) {
+            DrawFocusMark(painter, *focus, widget);
+            return;
+        }
+        break;
     case PE_IndicatorRadioButton:
         DrawOptionCircle(painter, option, proxy()->pixelMetric(PM_ExclusiveIndicatorWidth, option, widget));
         return;
