@@ -6,13 +6,19 @@
 #include <string_view>
 
 // What the engine needs from its surroundings. Tests stand in for each of these.
+// Each is used through a reference only; copying one would slice it.
 namespace zelmo {
 
 // The game board, addressed by control name. Texts are UTF-8.
 class BoardSurface {
 public:
+    BoardSurface(const BoardSurface&) = delete;
+    BoardSurface& operator=(const BoardSurface&) = delete;
     virtual ~BoardSurface() = default;
     virtual void SetText(std::string_view control, std::string_view text) = 0;
+
+protected:
+    BoardSurface() = default;
 };
 
 enum class MessageIcon { None, Information };
@@ -20,23 +26,38 @@ enum class MessageIcon { None, Information };
 // A modal box with one OK button; returns when the player has closed it.
 class MessageService {
 public:
+    MessageService(const MessageService&) = delete;
+    MessageService& operator=(const MessageService&) = delete;
     virtual ~MessageService() = default;
     virtual void ShowMessage(std::string_view text, std::string_view title, MessageIcon icon) = 0;
+
+protected:
+    MessageService() = default;
 };
 
 // Values r with 0 <= r < 1.
 class RandomSource {
 public:
+    RandomSource(const RandomSource&) = delete;
+    RandomSource& operator=(const RandomSource&) = delete;
     virtual ~RandomSource() = default;
     virtual void Seed(double seed) = 0;
     virtual float Next() = 0;
+
+protected:
+    RandomSource() = default;
 };
 
 class Clock {
 public:
+    Clock(const Clock&) = delete;
+    Clock& operator=(const Clock&) = delete;
     virtual ~Clock() = default;
     // Local time of day in seconds since midnight, with its fraction.
     virtual double SecondsSinceMidnight() = 0;
+
+protected:
+    Clock() = default;
 };
 
 } // namespace zelmo
