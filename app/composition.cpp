@@ -14,7 +14,7 @@
 #include "shell/sites/site_windows.h"
 
 namespace zelmo {
-Composition::Composition(MessageService& messages, RandomSource& random, Clock& clock, BrowserHostFactory browserHosts)
+Composition::Composition(MessageService& messages, RandomSource& random, Clock& clock, const BrowserHostFactory& browserHosts)
     : engine(board, messages, random, clock)
 {
     screens.Register(ScreenId::UserForm1, [this, &messages] { return std::make_unique<MainMenu>(screens, engine, messages); });
