@@ -14,7 +14,7 @@
 #include "shell/sites/site_windows.h"
 
 namespace zelmo {
-Composition::Composition(MessageService& messages, RandomSource& random, Clock& clock, BrowserHostFactory browserHosts)
+Composition::Composition(MessageService& messages, RandomSource& random, Clock& clock, const BrowserHostFactory& browserHosts)
     : board([this]() -> BoardSurface& {
           screens.Instance(ScreenId::GameBoard);
           return *gameBoard;

@@ -20,7 +20,7 @@ class Composition {
 public:
     using BrowserHostFactory = std::function<std::unique_ptr<BrowserHost>()>;
 
-    Composition(MessageService& messages, RandomSource& random, Clock& clock, BrowserHostFactory browserHosts);
+    Composition(MessageService& messages, RandomSource& random, Clock& clock, const BrowserHostFactory& browserHosts);
 
     // Start-up: the main menu, and nothing else, is created and shown.
     void Start();

@@ -86,7 +86,7 @@ int main(int argc, char* argv[])
     browser->setGeometry(site->browserGeometry);
     browser->load(QUrl(parser.isSet(startAddress) ? parser.value(startAddress) : site->url));
     if (parser.isSet(reportLoad)) {
-        QObject::connect(browser, &QWebEngineView::loadFinished, [&window, browser](bool ok) {
+        QObject::connect(browser, &QWebEngineView::loadFinished, &window, [&window, browser](bool ok) {
             const QRect b = browser->geometry();
             std::printf("loaded: %s; window: %dx%d \"%s\"; browser: %d,%d %dx%d; cursor: %s\n", ok ? "ok" : "failed",
                         window.width(), window.height(), qPrintable(window.windowTitle()), b.x(), b.y(), b.width(), b.height(),
@@ -95,7 +95,7 @@ int main(int argc, char* argv[])
         });
     }
     if (parser.isSet(reportText)) {
-        QObject::connect(browser, &QWebEngineView::loadFinished, [browser] {
+        QObject::connect(browser, &QWebEngineView::loadFinished, browser, [browser] {
             QStringList menu;
             for (QWebEnginePage::WebAction action : {QWebEnginePage::Back, QWebEnginePage::Reload, QWebEnginePage::Copy})
                 menu << browser->pageAction(action)->text();

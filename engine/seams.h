@@ -6,11 +6,14 @@
 #include <string_view>
 
 // What the engine needs from its surroundings. Tests stand in for each of these.
+// Each is used through a reference only; copying one would slice it.
 namespace zelmo {
 
 // What the engine writes on the game board. Texts are UTF-8.
 class BoardSurface {
 public:
+    BoardSurface(const BoardSurface&) = delete;
+    BoardSurface& operator=(const BoardSurface&) = delete;
     virtual ~BoardSurface() = default;
     // The answer to the last guess.
     virtual void SetVerdict(std::string_view text) = 0;
@@ -18,6 +21,9 @@ public:
     virtual void SetHistoryRow(int row, std::string_view text) = 0;
     // Empties the box where the player types a guess.
     virtual void ClearEntry() = 0;
+
+protected:
+    BoardSurface() = default;
 };
 
 enum class MessageIcon { None, Information };
@@ -25,23 +31,38 @@ enum class MessageIcon { None, Information };
 // A modal box with one OK button; returns when the player has closed it.
 class MessageService {
 public:
+    MessageService(const MessageService&) = delete;
+    MessageService& operator=(const MessageService&) = delete;
     virtual ~MessageService() = default;
     virtual void ShowMessage(std::string_view text, std::string_view title, MessageIcon icon) = 0;
+
+protected:
+    MessageService() = default;
 };
 
 // Values r with 0 <= r < 1.
 class RandomSource {
 public:
+    RandomSource(const RandomSource&) = delete;
+    RandomSource& operator=(const RandomSource&) = delete;
     virtual ~RandomSource() = default;
     virtual void Seed(double seed) = 0;
     virtual float Next() = 0;
+
+protected:
+    RandomSource() = default;
 };
 
 class Clock {
 public:
+    Clock(const Clock&) = delete;
+    Clock& operator=(const Clock&) = delete;
     virtual ~Clock() = default;
     // Local time of day in seconds since midnight, with its fraction.
     virtual double SecondsSinceMidnight() = 0;
+
+protected:
+    Clock() = default;
 };
 
 } // namespace zelmo

@@ -11,6 +11,8 @@ namespace zelmo {
 // What the screen manager needs of any screen.
 class Screen {
 public:
+    Screen(const Screen&) = delete;
+    Screen& operator=(const Screen&) = delete;
     virtual ~Screen() = default;
 
     virtual void ShowScreen() = 0;
@@ -23,6 +25,8 @@ public:
     void SetClosedHandler(std::function<void()> handler) { closedHandler = std::move(handler); }
 
 protected:
+    Screen() = default;
+
     void NotifyClosed()
     {
         if (closedHandler)

@@ -52,7 +52,12 @@ QLabel* MakeLabel(QWidget* parent, const ControlLook& look, Qt::Alignment alignm
 namespace {
 
 // Drawn large texts, by what their drawing depends on; a handful at most.
-QHash<QString, QImage> drawnLargeTexts;
+// Made on first use, so that loading the library runs no constructor.
+QHash<QString, QImage>& DrawnLargeTexts()
+{
+    static QHash<QString, QImage> texts;
+    return texts;
+}
 
 QString LargeTextKey(const QLabel& label, qreal ratio)
 {
@@ -75,6 +80,7 @@ bool TooLargeForGlyphCache(const QLabel& label, qreal ratio)
 
 const QImage& DrawnLargeText(const QLabel& label, qreal ratio)
 {
+    QHash<QString, QImage>& drawnLargeTexts = DrawnLargeTexts();
     const QString key = LargeTextKey(label, ratio);
     auto drawn = drawnLargeTexts.find(key);
     if (drawn == drawnLargeTexts.end()) {
@@ -203,7 +209,7 @@ void CaptionFrame::paintEvent(QPaintEvent*)
 }
 
 PictureBox::PictureBox(QWidget* parent, const char* name, QRect geometry, QString picture, QSize pictureSize, QColor border)
-    : QWidget(parent), picture(std::move(picture)), pictureSize(pictureSize), border(std::move(border))
+    : QWidget(parent), picture(std::move(picture)), pictureSize(pictureSize), border(border)
 {
     DescribeWindowsToScreenReaders();
     setObjectName(QString::fromLatin1(name));

@@ -23,6 +23,7 @@ QPoint PlaceOnScreen(const std::optional<QPoint>& wanted, QSize size, const QRec
 namespace {
 
 class FirstFrameWatch final : public QObject {
+    Q_OBJECT
 public:
     FirstFrameWatch(QWidget* window, std::function<void()> work) : QObject(window), work(std::move(work))
     {
@@ -136,3 +137,5 @@ void FormScreen::closeEvent(QCloseEvent* event)
 }
 
 } // namespace zelmo
+
+#include "form_screen.moc"

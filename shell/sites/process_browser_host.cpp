@@ -73,7 +73,7 @@ ProcessBrowserHost::~ProcessBrowserHost()
 QString ProcessBrowserHost::DefaultHelperPath()
 {
     const QString dir = QCoreApplication::applicationDirPath();
-    const QString beside = dir + QStringLiteral("/zelmo-browser");
+    QString beside = dir + QStringLiteral("/zelmo-browser");
     if (QFileInfo(beside).isExecutable())
         return beside;
     return QFileInfo(dir + QStringLiteral("/" ZELMO_HELPER_RELATIVE_PATH)).absoluteFilePath();
