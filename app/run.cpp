@@ -10,6 +10,7 @@
 #include "engine/system_sources.h"
 #include "shell/look/appearance.h"
 #include "shell/message_box.h"
+#include "shell/sites/desktop_links.h"
 
 #ifndef ZELMO_APP_ID
 #define ZELMO_APP_ID "org.example.Zelmo"
@@ -34,6 +35,9 @@ int RunZelmo(int argc, char* argv[], const std::function<void(Composition&)>& be
     InstallAppearance(app);
 
     QtMessageService messages;
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    DesktopLinks links(messages);
+#endif
     SystemRandom random;
     SystemClock clock;
     Composition zelmo(messages, random, clock, DefaultBrowserHosts());

@@ -8,6 +8,8 @@
 #include <QTest>
 #include <QUrl>
 
+#include <functional>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -15,6 +17,7 @@
 #include "engine/system_sources.h"
 #include "fakes/engine_fakes.h"
 #include "fakes/url_catcher.h"
+#include "shell/sites/desktop_links.h"
 #include "shell/sites/process_browser_host.h"
 #include "shell/sites/site_windows.h"
 
@@ -31,6 +34,29 @@ QString Script(const QTemporaryDir& dir, const QString& name, const QByteArray& 
         qFatal("cannot write %s", qPrintable(path));
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     return path;
+}
+
+// What the process writes to its own standard output and error while work runs,
+// as the terminal would get it.
+QByteArray TerminalDuring(const QTemporaryDir& dir, const std::function<void()>& work)
+{
+    const QString terminal = dir.filePath(QStringLiteral("terminal"));
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const int savedOut = dup(STDOUT_FILENO), savedErr = dup(STDERR_FILENO);
+    const int file = open(QFile::encodeName(terminal).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(file, STDOUT_FILENO);
+    dup2(file, STDERR_FILENO);
+    work();
+    std::fflush(stdout);
+    std::fflush(stderr);
+    dup2(savedOut, STDOUT_FILENO);
+    dup2(savedErr, STDERR_FILENO);
+    close(file);
+    close(savedOut);
+    close(savedErr);
+    QFile out(terminal);
+    return out.open(QIODevice::ReadOnly) ? out.readAll() : QByteArray("(no terminal file)");
 }
 
 // What a helper says once its window is up, as a shell command.
@@ -66,6 +92,8 @@ private slots:
     void aCrashLeavesTheMailWindowAlone();
     void helperOutputStaysOutOfTheTerminal_data();
     void helperOutputStaysOutOfTheTerminal();
+    void aLinkThatCannotBeOpenedSaysSo_data();
+    void aLinkThatCannotBeOpenedSaysSo();
 
 private:
     QTemporaryDir dir;
@@ -203,36 +231,54 @@ void BrowserHostTest::helperOutputStaysOutOfTheTerminal()
         qunsetenv("ZELMO_BROWSER_OUTPUT");
     const QString talker = Script(dir, QStringLiteral("talker"), "echo 'Sandboxing disabled by user.' >&2; echo 'GPU process' ");
 
-    // Our own standard output and error, as the terminal would get them.
-    const QString terminal = dir.filePath(QStringLiteral("terminal"));
-    std::fflush(stdout);
-    std::fflush(stderr);
-    const int savedOut = dup(STDOUT_FILENO), savedErr = dup(STDERR_FILENO);
-    const int file = open(QFile::encodeName(terminal).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    dup2(file, STDOUT_FILENO);
-    dup2(file, STDERR_FILENO);
     bool finished = false;
-    {
+    const QByteArray said = TerminalDuring(dir, [&] {
         ProcessBrowserHost host(talker);
         QSignalSpy closed(&host, &BrowserHost::closed);
         host.Open(SiteWindow(ScreenId::Site1));
         finished = closed.wait(10000);
-    }
-    dup2(savedOut, STDOUT_FILENO);
-    dup2(savedErr, STDERR_FILENO);
-    close(file);
-    close(savedOut);
-    close(savedErr);
+    });
     qunsetenv("ZELMO_BROWSER_OUTPUT");
 
     QVERIFY(finished);
-    QFile out(terminal);
-    QVERIFY(out.open(QIODevice::ReadOnly));
-    const QByteArray said = out.readAll();
     if (debugging) {
         QVERIFY2(said.contains("Sandboxing disabled by user.") && said.contains("GPU process"), said.constData());
     } else {
         QCOMPARE(said, QByteArray());
+    }
+}
+
+void BrowserHostTest::aLinkThatCannotBeOpenedSaysSo_data()
+{
+    // The desktop's opener, as xdg-open is called: with the address alone.
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<bool>("opened");
+    const QByteArray noise = "echo 'xdg-open: no method available for opening' >&2; echo \"$1\" >&2; ";
+    QTest::newRow("a browser takes it") << Script(dir, QStringLiteral("opens"), noise + "exit 0") << true;
+    QTest::newRow("no browser behind xdg-open") << Script(dir, QStringLiteral("fails"), noise + "exit 3") << false;
+    QTest::newRow("no xdg-open") << dir.filePath(QStringLiteral("absent")) << false;
+}
+
+void BrowserHostTest::aLinkThatCannotBeOpenedSaysSo()
+{
+    QFETCH(QString, opener);
+    QFETCH(bool, opened);
+    qunsetenv("ZELMO_BROWSER_OUTPUT");
+    // The whole game with no helper to run: the site link goes to the desktop.
+    HelperGame rig(dir.filePath(QStringLiteral("no-helper")));
+    const QByteArray said = TerminalDuring(dir, [&] {
+        DesktopLinks links(rig.messages, opener);
+        rig.game.screens.Show(ScreenId::Site2);
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.game.screens.Exists(ScreenId::Site2), 10000);
+        // The opener has had its time to answer.
+        QTest::qWait(opened ? 300 : 0);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.messages.shown.size(), opened ? 0u : 1u, 10000);
+    });
+    QCOMPARE(said, QByteArray());
+    QVERIFY(rig.game.screens.IsVisible(ScreenId::MainMenu));
+    if (!opened) {
+        const QString text = QString::fromStdString(rig.messages.shown[0].text);
+        QVERIFY2(text.contains(SiteWindow(ScreenId::Site2).url), qPrintable(text));
     }
 }
 

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Zelmo team
+#include "shell/sites/desktop_links.h"
+
+#include <QDesktopServices>
+#include <QProcess>
+#include <QUrl>
+
+#include "engine/seams.h"
+
+namespace zelmo {
+
+DesktopLinks::DesktopLinks(MessageService& messages, QString opener)
+    : messages(messages), opener(std::move(opener)), forwardOutput(qEnvironmentVariableIsSet("ZELMO_BROWSER_OUTPUT"))
+{
+    for (const QString& scheme : Schemes())
+        QDesktopServices::setUrlHandler(scheme, this, "Open");
+}
+
+DesktopLinks::~DesktopLinks()
+{
+    for (const QString& scheme : Schemes())
+        QDesktopServices::unsetUrlHandler(scheme);
+}
+
+const QStringList& DesktopLinks::Schemes()
+{
+    static const QStringList schemes{QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("mailto")};
+    return schemes;
+}
+
+void DesktopLinks::Open(const QUrl& url)
+{
+    auto* process = new QProcess(this);
+    if (!forwardOutput) {
+        process->setStandardOutputFile(QProcess::nullDevice());
+        process->setStandardErrorFile(QProcess::nullDevice());
+    }
+    // The address is one argument of its own: nothing in it reaches a shell.
+    process->setProgram(opener);
+    process->setArguments({url.toString(QUrl::FullyEncoded)});
+    connect(process, &QProcess::finished, this, [this, process, url](int exitCode, QProcess::ExitStatus status) {
+        process->deleteLater();
+        if (status != QProcess::NormalExit || exitCode != 0)
+            CouldNotOpen(url);
+    });
+    connect(process, &QProcess::errorOccurred, this, [this, process, url](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;
+        process->deleteLater();
+        CouldNotOpen(url);
+    });
+    process->start();
+}
+
+void DesktopLinks::CouldNotOpen(const QUrl& url)
+{
+    const QString text = QStringLiteral("Не удалось открыть ссылку. Её адрес:\n\n") + url.toString();
+    messages.ShowMessage(text.toStdString(), "Зорвинка", MessageIcon::Information);
+}
+
+} // namespace zelmo
