@@ -444,6 +444,11 @@ void BoardTest::optionKeys_data()
     // Tab and Shift+Tab still stop at every option, selected or not, and select none.
     QTest::newRow("Shift+Tab after Down") << 1 << "Down Shift+Tab" << 2 << 1;
     QTest::newRow("Tab after Up") << 1 << "Up Tab" << 3 << 4;
+    // Left and Right follow the reading direction; the keypad's arrows are arrows too.
+    QTest::newRow("Left from four, right to left") << 2 << "rtl Left" << 3 << 3;
+    QTest::newRow("Right from four, right to left") << 2 << "rtl Right" << 1 << 1;
+    QTest::newRow("keypad Down from four") << 2 << "Keypad+Down" << 3 << 3;
+    QTest::newRow("keypad Up from four") << 2 << "Keypad+Up" << 1 << 1;
 }
 
 void BoardTest::optionKeys()
@@ -461,9 +466,14 @@ void BoardTest::optionKeys()
     QCOMPARE(QApplication::focusWidget()->objectName(), names[start - 1]);
     const std::map<QString, std::pair<Qt::Key, Qt::KeyboardModifiers>> press{
         {"Up", {Qt::Key_Up, {}}}, {"Down", {Qt::Key_Down, {}}}, {"Left", {Qt::Key_Left, {}}},
-        {"Right", {Qt::Key_Right, {}}}, {"Tab", {Qt::Key_Tab, {}}}, {"Shift+Tab", {Qt::Key_Backtab, Qt::ShiftModifier}}};
-    for (const QString& key : keys.split(QLatin1Char(' ')))
-        QTest::keyClick(QApplication::focusWidget(), press.at(key).first, press.at(key).second);
+        {"Right", {Qt::Key_Right, {}}}, {"Tab", {Qt::Key_Tab, {}}}, {"Shift+Tab", {Qt::Key_Backtab, Qt::ShiftModifier}},
+        {"Keypad+Up", {Qt::Key_Up, Qt::KeypadModifier}}, {"Keypad+Down", {Qt::Key_Down, Qt::KeypadModifier}}};
+    for (const QString& key : keys.split(QLatin1Char(' '))) {
+        if (key == QLatin1String("rtl"))
+            rig.Window(ScreenId::Options)->setLayoutDirection(Qt::RightToLeft);
+        else
+            QTest::keyClick(QApplication::focusWidget(), press.at(key).first, press.at(key).second);
+    }
 
     QCOMPARE(QApplication::focusWidget()->objectName(), names[focused - 1]);
     for (int option = 1; option <= 3; ++option)

@@ -117,6 +117,12 @@ void BrowserHostTest::aCrashEmptiesTheSlotAndTheGameGoesOn_data()
     QTest::addColumn<QString>("helper");
     QTest::newRow("crash") << Script(dir, QStringLiteral("crash"), kShown + "kill -SEGV $$");
     QTest::newRow("error") << Script(dir, QStringLiteral("error-later"), kShown + "exit 1");
+    // The line can reach the game in two reads.
+    const QByteArray line = QByteArray(kHelperWindowShown).replace("\n", "\\n");
+    const qsizetype half = line.size() / 2;
+    QTest::newRow("error after a split line")
+        << Script(dir, QStringLiteral("split-then-error"),
+                  "printf '" + line.left(half) + "'; sleep 0.3; printf '" + line.mid(half) + "'; sleep 0.3; exit 1");
 }
 
 void BrowserHostTest::aCrashEmptiesTheSlotAndTheGameGoesOn()

@@ -29,6 +29,7 @@
 #include "shell/look/controls.h"
 #include "shell/look/form_screen.h"
 #include "shell/look/appearance.h"
+#include "shell/look/classic_style.h"
 #include "shell/look/readable_colour.h"
 #include "shell/look/pictures.h"
 #include "shell/message_box.h"
@@ -161,6 +162,11 @@ private slots:
     void lightDesktopPaletteIsFollowed();
     void classicEdges_data();
     void classicEdges();
+    void edgeColoursByRole_data();
+    void edgeColoursByRole();
+    void chosenDotScales();
+    void halfDarkPalettesCountAsDark_data();
+    void halfDarkPalettesCountAsDark();
     void greyedOutText_data();
     void greyedOutText();
     void informationIconIsSharp();
@@ -932,6 +938,93 @@ void LayoutTest::classicEdges()
 // ---- end of 3-D edges ----
 
 // ---- Greyed-out text of the disabled boxes, as drawn ----
+void LayoutTest::edgeColoursByRole_data()
+{
+    // The palette roles of the outer and inner lines, top-left and bottom-right.
+    QTest::addColumn<int>("edge");
+    QTest::addColumn<QList<int>>("roles"); // outer top-left, outer bottom-right, inner top-left, inner bottom-right
+    QTest::newRow("raised") << int(Edge::Raised) << QList<int>{QPalette::Light, QPalette::Shadow, QPalette::Button, QPalette::Dark};
+    QTest::newRow("pressed") << int(Edge::Pressed) << QList<int>{QPalette::Shadow, QPalette::Light, QPalette::Dark, QPalette::Button};
+    QTest::newRow("sunken") << int(Edge::Sunken) << QList<int>{QPalette::Dark, QPalette::Light, QPalette::Shadow, QPalette::Button};
+}
+
+void LayoutTest::edgeColoursByRole()
+{
+    QFETCH(int, edge);
+    QFETCH(QList<int>, roles);
+    // A colour of its own for each role, so that a swap shows.
+    QPalette palette;
+    palette.setColor(QPalette::Light, QColor(0xFF, 0, 0));
+    palette.setColor(QPalette::Button, QColor(0, 0xFF, 0));
+    palette.setColor(QPalette::Dark, QColor(0, 0, 0xFF));
+    palette.setColor(QPalette::Shadow, QColor(0xFF, 0xFF, 0));
+    QImage image(20, 20, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        DrawEdge(&painter, image.rect(), palette, Edge(edge));
+    }
+    auto role = [&](int index) { return palette.color(QPalette::ColorRole(roles[index])); };
+    const struct {
+        QPoint at;
+        int line;
+    } lines[] = {{{0, 10}, 0}, {{10, 0}, 0}, {{19, 10}, 1}, {{10, 19}, 1}, {{1, 10}, 2}, {{10, 1}, 2}, {{18, 10}, 3}, {{10, 18}, 3}};
+    for (const auto& [at, line] : lines)
+        QVERIFY2(QColor(image.pixel(at)) == role(line), qPrintable(QStringLiteral("at %1,%2: %3").arg(at.x()).arg(at.y()).arg(QColor(image.pixel(at)).name())));
+}
+
+void LayoutTest::chosenDotScales()
+{
+    GameRig rig;
+    auto* option = rig.Find<QRadioButton>(ScreenId::Options, "OptionButton2");
+    QVERIFY(option->isChecked());
+    QStyleOptionButton styleOption;
+    styleOption.initFrom(option);
+    const QRectF circle = option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &styleOption, option);
+    const QImage grab = option->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal ratio = grab.devicePixelRatio();
+    // The dot's width across the circle's middle, in device pixels of the dot's own colour.
+    const QColor dot = option->palette().color(QPalette::Text);
+    const int y = int(circle.center().y() * ratio);
+    int width = 0;
+    for (int x = int(circle.left() * ratio); x < int(circle.right() * ratio); ++x)
+        width += QColor(grab.pixel(x, y)) == dot ? 1 : 0;
+    // Four logical pixels at any ratio; its antialiased rim does not count.
+    QVERIFY2(width >= qRound(4 * ratio) - 2 && width <= qRound(4 * ratio) + 1, qPrintable(QString::number(width)));
+}
+
+void LayoutTest::halfDarkPalettesCountAsDark_data()
+{
+    QTest::addColumn<QColor>("window");
+    QTest::addColumn<QColor>("windowText");
+    QTest::addColumn<QColor>("base");
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<bool>("dark");
+    const QColor black(Qt::black), white(Qt::white), grey(0x30, 0x30, 0x30), light(0xee, 0xee, 0xee);
+    QTest::newRow("light") << light << black << white << black << false;
+    QTest::newRow("dark") << grey << light << grey << light << true;
+    QTest::newRow("dark windows, white fields") << grey << light << white << black << true;
+    QTest::newRow("light windows, dark fields") << light << black << grey << light << true;
+}
+
+void LayoutTest::halfDarkPalettesCountAsDark()
+{
+    QFETCH(QColor, window);
+    QFETCH(QColor, windowText);
+    QFETCH(QColor, base);
+    QFETCH(QColor, text);
+    QFETCH(bool, dark);
+    QPalette palette;
+    palette.setColor(QPalette::Window, window);
+    palette.setColor(QPalette::WindowText, windowText);
+    palette.setColor(QPalette::Base, base);
+    palette.setColor(QPalette::Text, text);
+    QCOMPARE(IsDarkPalette(palette), dark);
+    // Under any dark one, the forms' system colours come from the light scheme.
+    if (dark)
+        QCOMPARE(FormPalette(palette).color(QPalette::WindowText), QColor(Qt::black));
+}
+
 void LayoutTest::greyedOutText_data()
 {
     QTest::addColumn<QString>("control");
