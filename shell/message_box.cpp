@@ -4,143 +4,226 @@
 
 #include <algorithm>
 
+#include <QAccessibleWidget>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QScreen>
 #include <QScrollArea>
 #include <QShowEvent>
+#include <QStyle>
 
 #include "shell/placement.h"
 
 namespace zelmo {
 namespace {
 
-// A message box that keeps within the free area of its screen. The toolkit's
-// box grows as tall as its text needs, which with a large system font puts
-// the OK button below the screen's edge. This one grows wider instead, and
-// where even the screen's width is not enough, its text scrolls.
-class FittingMessageBox final : public QMessageBox {
+// Screen readers announce an alert as it appears, with its title and its message.
+class AlertAccessible final : public QAccessibleWidget {
 public:
-    using QMessageBox::QMessageBox;
+    explicit AlertAccessible(QWidget* box) : QAccessibleWidget(box, QAccessible::AlertMessage) {}
 
-protected:
-    void showEvent(QShowEvent* event) override
+    QString text(QAccessible::Text kind) const override
     {
-        const bool placed = event->spontaneous() || testAttribute(Qt::WA_Moved);
-        QMessageBox::showEvent(event);
-        Fit();
-        // The toolkit centres a box over its window even where that takes it past the screen's edge.
-        if (!placed) {
-            Place();
-            setAttribute(Qt::WA_Moved, false);
-        }
+        if (kind == QAccessible::Value)
+            return static_cast<const MessageDialog*>(widget())->Text();
+        return QAccessibleWidget::text(kind);
     }
-
-    bool event(QEvent* event) override
-    {
-        const bool result = QMessageBox::event(event);
-        // The toolkit's box sizes itself anew on each of these.
-        if (event->type() == QEvent::LayoutRequest && isVisible())
-            Fit();
-        return result;
-    }
-
-private:
-    // The room on the screen, less the window manager's frame: the box's own where
-    // it is known already, else the frame around the window that the box stands over.
-    QSize Room() const
-    {
-        const QScreen* where = screen();
-        if (!where)
-            return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        QSize frame = frameGeometry().size() - size();
-        if (frame.isNull() && parentWidget())
-            frame = parentWidget()->window()->frameGeometry().size() - parentWidget()->window()->size();
-        return where->availableGeometry().size() - frame;
-    }
-
-    // Centred over the window it stands over, as before, and moved only as far as
-    // it takes to keep the whole frame in the screen's free area.
-    void Place()
-    {
-        const QScreen* where = screen();
-        if (!where)
-            return;
-        const QRect area = where->availableGeometry();
-        const QSize outer = size() + (frameGeometry().size() - geometry().size());
-        const QPoint centre = parentWidget() ? parentWidget()->window()->frameGeometry().center() : area.center();
-        move(KeepInArea(centre - QPoint(outer.width() / 2, outer.height() / 2), outer, area)); // a window's position is its frame's
-    }
-
-    void Fit()
-    {
-        const QSize room = Room();
-        if (scroller) {
-            Scroll(room);
-            return;
-        }
-        if (width() <= room.width() && height() <= room.height())
-            return;
-        QLayout* grid = layout();
-        // The narrowest width up to the screen's at which the text's lines leave room for the button.
-        if (grid && grid->hasHeightForWidth() && grid->totalHeightForWidth(room.width()) <= room.height()) {
-            int narrow = std::min(width(), room.width()), wide = room.width();
-            while (narrow < wide) {
-                const int middle = (narrow + wide) / 2;
-                if (grid->totalHeightForWidth(middle) <= room.height())
-                    wide = middle;
-                else
-                    narrow = middle + 1;
-            }
-            setFixedSize(wide, grid->totalHeightForWidth(wide));
-            return;
-        }
-        Scroll(room);
-    }
-
-    // The text, whole, in a scrolling area as wide as the screen allows; the button stays below it.
-    void Scroll(QSize room)
-    {
-        auto* grid = qobject_cast<QGridLayout*>(layout());
-        auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-        if (!grid || !label)
-            return;
-        if (!scroller) {
-            int row = 0, column = 0, rows = 1, columns = 1;
-            grid->getItemPosition(grid->indexOf(label), &row, &column, &rows, &columns);
-            // A copy of the label, since the box keeps setting the word wrap of its own.
-            auto* text = new QLabel(label->text());
-            text->setObjectName(QStringLiteral("MessageText"));
-            text->setTextFormat(label->textFormat());
-            text->setTextInteractionFlags(label->textInteractionFlags());
-            text->setAlignment(label->alignment());
-            text->setWordWrap(true);
-            scroller = new QScrollArea(this);
-            scroller->setFrameShape(QFrame::NoFrame);
-            scroller->setWidgetResizable(true);
-            scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            scroller->setWidget(text);
-            scroller->viewport()->setAutoFillBackground(false);
-            text->setAutoFillBackground(false);
-            label->hide();
-            grid->addWidget(scroller, row, column, rows, columns);
-        }
-        setFixedSize(room);
-    }
-
-    QScrollArea* scroller = nullptr;
 };
+
+QAccessibleInterface* MessageAccessible(const QString& className, QObject* object)
+{
+    return className == QLatin1String("zelmo::MessageDialog") ? new AlertAccessible(static_cast<QWidget*>(object)) : nullptr;
+}
 
 } // namespace
 
-std::unique_ptr<QMessageBox> MakeMessageBox(std::string_view text, std::string_view title, MessageIcon icon, QWidget* parent)
+// A title bar with a close button and no others, as on the toolkit's box.
+MessageDialog::MessageDialog(const QString& text, MessageIcon icon, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      icon(icon)
 {
-    auto box = std::make_unique<FittingMessageBox>(icon == MessageIcon::Information ? QMessageBox::Information : QMessageBox::NoIcon,
-                                                   QString::fromUtf8(title.data(), qsizetype(title.size())),
-                                                   QString::fromUtf8(text.data(), qsizetype(text.size())), QMessageBox::Ok, parent);
-    box->setObjectName(QStringLiteral("MessageBox"));
+    static const bool installed = (QAccessible::installFactory(MessageAccessible), true);
+    Q_UNUSED(installed);
+    setObjectName(QStringLiteral("MessageBox"));
+    setModal(true);
+
+    grid = new QGridLayout(this);
+    grid->setSizeConstraint(QLayout::SetNoConstraint); // Fit sets the size
+    if (icon == MessageIcon::Information) {
+        iconLabel = new QLabel(this);
+        iconLabel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        ShowIcon();
+        grid->addWidget(iconLabel, 0, 0, 2, 1, Qt::AlignTop);
+    }
+    // The icon and the indent before the text span an empty second row: its
+    // spacing above the button is the toolkit's message box's, as are the indents.
+    const int textColumn = iconLabel ? 2 : 1;
+    grid->addItem(new QSpacerItem(iconLabel ? 7 : 15, 1, QSizePolicy::Fixed, QSizePolicy::Fixed), 0, textColumn - 1, 2, 1);
+    textLabel = new QLabel(text, this);
+    textLabel->setObjectName(QStringLiteral("MessageText"));
+    textLabel->setTextFormat(Qt::PlainText);
+    textLabel->setTextInteractionFlags(Qt::TextInteractionFlags(style()->styleHint(QStyle::SH_MessageBox_TextInteractionFlags, nullptr, this)));
+    grid->addWidget(textLabel, 0, textColumn);
+    buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    buttons->setCenterButtons(style()->styleHint(QStyle::SH_MessageBox_CenterButtons, nullptr, this));
+    grid->addWidget(buttons, 2, 0, 1, textColumn + 1);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+}
+
+QString MessageDialog::Text() const
+{
+    return textLabel->text();
+}
+
+QPixmap MessageDialog::IconPixmap() const
+{
+    return iconLabel ? iconLabel->pixmap() : QPixmap();
+}
+
+void MessageDialog::showEvent(QShowEvent* event)
+{
+    const bool placed = event->spontaneous() || testAttribute(Qt::WA_Moved);
+    ShowIcon();
+    Fit();
+    QDialog::showEvent(event);
+    // The toolkit centres a dialog over its window even where that takes it past the screen's edge.
+    if (!placed) {
+        Place();
+        setAttribute(Qt::WA_Moved, false);
+    }
+    QAccessibleEvent alert(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+}
+
+bool MessageDialog::event(QEvent* event)
+{
+    const bool result = QDialog::event(event);
+    // A change of font or style changes the text's size.
+    if (event->type() == QEvent::LayoutRequest && isVisible())
+        Fit();
+    return result;
+}
+
+// Drawn for the resolution of the screen that the box is on, once it is on one.
+void MessageDialog::ShowIcon()
+{
+    if (!iconLabel)
+        return;
+    const qreal ratio = devicePixelRatioF();
+    if (!iconLabel->pixmap().isNull() && iconLabel->pixmap().devicePixelRatio() == ratio)
+        return;
+    const int side = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+    iconLabel->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation, nullptr, this).pixmap(QSize(side, side), ratio));
+}
+
+int MessageDialog::LayoutMinimumWidth()
+{
+    grid->activate();
+    return grid->totalMinimumSize().width();
+}
+
+// The width at which the toolkit's own message box shows the text, so that the
+// boxes look as they always have: a text up to half the screen's width, at most
+// 500 px, on one line; a longer one wrapped at that width, or at its longest
+// word where that is wider; never wider than the screen less 480 px, at most
+// 1000 px, or than the whole of a screen up to 1024 px wide; and the title,
+// in the title bar's font, not cut short.
+int MessageDialog::UsualWidth(int screenWidth)
+{
+    const int oneLine = std::min(screenWidth / 2, 500);
+    const int widest = screenWidth <= 1024 ? screenWidth : std::min(screenWidth - 480, 1000);
+    textLabel->setWordWrap(false);
+    int width = LayoutMinimumWidth();
+    if (width > oneLine) {
+        textLabel->setWordWrap(true);
+        width = std::min(std::max(oneLine, LayoutMinimumWidth()), widest);
+    }
+    const int titleWidth = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(windowTitle()) + 50;
+    return std::max(width, std::min(titleWidth, widest));
+}
+
+// The room on the screen, less the window manager's frame: the box's own where
+// it is known already, else the frame around the window that the box stands over.
+QSize MessageDialog::Room() const
+{
+    const QScreen* where = screen();
+    if (!where)
+        return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    QSize frame = frameGeometry().size() - size();
+    if (frame.isNull() && parentWidget())
+        frame = parentWidget()->window()->frameGeometry().size() - parentWidget()->window()->size();
+    return where->availableGeometry().size() - frame;
+}
+
+void MessageDialog::Fit()
+{
+    const QScreen* where = screen();
+    if (!where)
+        return;
+    const QSize room = Room();
+    if (scroller) {
+        Scroll(room);
+        return;
+    }
+    const int usual = UsualWidth(where->availableGeometry().width());
+    const int usualHeight = grid->hasHeightForWidth() ? grid->totalHeightForWidth(usual) : grid->totalMinimumSize().height();
+    if (usual <= room.width() && usualHeight <= room.height()) {
+        setFixedSize(usual, usualHeight);
+    } else if (grid->hasHeightForWidth() && grid->totalHeightForWidth(room.width()) <= room.height()) {
+        // The narrowest width up to the screen's at which the text's lines leave room for the button.
+        int narrow = std::min(usual, room.width()), wide = room.width();
+        while (narrow < wide) {
+            const int middle = (narrow + wide) / 2;
+            if (grid->totalHeightForWidth(middle) <= room.height())
+                wide = middle;
+            else
+                narrow = middle + 1;
+        }
+        setFixedSize(wide, grid->totalHeightForWidth(wide));
+    } else {
+        Scroll(room); // whose new layout is still to come
+        return;
+    }
+    // Trying the text with and without word wrap asked for a new layout, which this is.
+    QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
+}
+
+// The text, whole, in a scrolling area as wide as the screen allows; the button stays below it.
+void MessageDialog::Scroll(QSize room)
+{
+    if (!scroller) {
+        scroller = new QScrollArea(this);
+        scroller->setFrameShape(QFrame::NoFrame);
+        scroller->setWidgetResizable(true);
+        scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroller->viewport()->setAutoFillBackground(false);
+        delete grid->replaceWidget(textLabel, scroller);
+        textLabel->setWordWrap(true);
+        scroller->setWidget(textLabel);
+        textLabel->setAutoFillBackground(false); // the scroll area turns it on; the box's face shows through
+    }
+    setFixedSize(room);
+}
+
+// Centred over the window it stands over, as before, and moved only as far as
+// it takes to keep the whole frame in the screen's free area.
+void MessageDialog::Place()
+{
+    const QScreen* where = screen();
+    if (!where)
+        return;
+    const QRect area = where->availableGeometry();
+    const QSize outer = size() + (frameGeometry().size() - geometry().size());
+    const QPoint centre = parentWidget() ? parentWidget()->window()->frameGeometry().center() : area.center();
+    move(KeepInArea(centre - QPoint(outer.width() / 2, outer.height() / 2), outer, area)); // a window's position is its frame's
+}
+
+std::unique_ptr<MessageDialog> MakeMessageBox(std::string_view text, std::string_view title, MessageIcon icon, QWidget* parent)
+{
+    auto box = std::make_unique<MessageDialog>(QString::fromUtf8(text.data(), qsizetype(text.size())), icon, parent);
+    box->setWindowTitle(QString::fromUtf8(title.data(), qsizetype(title.size())));
     return box;
 }
 

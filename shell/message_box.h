@@ -4,15 +4,58 @@
 
 #include <memory>
 
+#include <QDialog>
+#include <QPixmap>
+
 #include "engine/seams.h"
 
-class QMessageBox;
-class QWidget;
+class QDialogButtonBox;
+class QGridLayout;
+class QLabel;
+class QScrollArea;
 
 namespace zelmo {
 
+// A message with an optional information icon and one OK button, laid out as
+// the toolkit lays out its own message box, that keeps within the free area of
+// its screen. The toolkit's box grows as tall as its text needs, which with a
+// large system font puts the OK button below the screen's edge. This one grows
+// wider instead, and where even the screen's width is not enough, its text scrolls.
+class MessageDialog final : public QDialog {
+    Q_OBJECT
+public:
+    // The title is the window's.
+    MessageDialog(const QString& text, MessageIcon icon, QWidget* parent);
+
+    QString Text() const;
+    MessageIcon Icon() const { return icon; }
+    // The icon as drawn; null where the box has none.
+    QPixmap IconPixmap() const;
+    QDialogButtonBox* Buttons() const { return buttons; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void ShowIcon();
+    int LayoutMinimumWidth();
+    int UsualWidth(int screenWidth);
+    QSize Room() const;
+    void Fit();
+    void Scroll(QSize room);
+    void Place();
+
+    MessageIcon icon;
+    QGridLayout* grid = nullptr;
+    QLabel* iconLabel = nullptr;
+    QLabel* textLabel = nullptr;
+    QDialogButtonBox* buttons = nullptr;
+    QScrollArea* scroller = nullptr;
+};
+
 // The box itself, not yet shown.
-std::unique_ptr<QMessageBox> MakeMessageBox(std::string_view text, std::string_view title, MessageIcon icon, QWidget* parent);
+std::unique_ptr<MessageDialog> MakeMessageBox(std::string_view text, std::string_view title, MessageIcon icon, QWidget* parent);
 
 // The modal box with one OK button, over whichever window is active.
 class QtMessageService final : public MessageService {

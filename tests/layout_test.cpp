@@ -4,6 +4,7 @@
 #include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QDesktopServices>
+#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QHash>
 #include <QGuiApplication>
@@ -1068,7 +1069,7 @@ void LayoutTest::informationIconIsSharp()
 {
     GameRig rig; // the game's own style
     const auto box = MakeMessageBox("Правила", "Правила", MessageIcon::Information, nullptr);
-    const QPixmap shown = box->iconPixmap();
+    const QPixmap shown = box->IconPixmap();
     const qreal ratio = qApp->devicePixelRatio();
     // 32 logical pixels, each of them drawn, not a 32 px image scaled up on screen.
     QCOMPARE(shown.deviceIndependentSize(), QSizeF(32, 32));
@@ -1120,7 +1121,8 @@ void LayoutTest::messageBoxesKeepToTheScreen()
     box->show();
     QVERIFY(QTest::qWaitForWindowExposed(box.get()));
     // Where the toolkit's own box fits, this one is the same.
-    QMessageBox plain(box->icon(), box->windowTitle(), text, QMessageBox::Ok, menu);
+    QMessageBox plain(box->Icon() == MessageIcon::Information ? QMessageBox::Information : QMessageBox::NoIcon, box->windowTitle(), text,
+                      QMessageBox::Ok, menu);
     plain.show();
     QVERIFY(QTest::qWaitForWindowExposed(&plain));
     QApplication::setFont(systemFont.saved);
@@ -1145,7 +1147,7 @@ void LayoutTest::messageBoxesKeepToTheScreen()
         QVERIFY(box->rect().contains(QRect(shown->mapTo(box.get(), QPoint()), shown->size())));
     }
     // And its button is within reach.
-    QAbstractButton* ok = box->button(QMessageBox::Ok);
+    QAbstractButton* ok = box->Buttons()->button(QDialogButtonBox::Ok);
     QVERIFY(ok && ok->isVisible());
     QVERIFY(box->rect().contains(QRect(ok->mapTo(box.get(), QPoint()), ok->size())));
     QTest::mouseClick(ok, Qt::LeftButton);

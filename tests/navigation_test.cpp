@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Zelmo team
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QDesktopServices>
-#include <QMessageBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -255,15 +257,22 @@ void NavigationTest::realMessageBoxes_data()
     QTest::addColumn<int>("icon");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("closeKey"); // the key that closes the box; 0 for a click on OK
 
-    QTest::newRow("rules") << "UserForm1" << "CommandButton2" << int(QMessageBox::Information) << "Правила"
-                           << QStringLiteral("Компьютер загадывает четырёхзначное число, которое вам нужно отгадать, для этого вы вводите своё "
-                                             "четырёхзначное число, где нет одинаковых цифр. Если одна цифра вашего числа совпала с одной цифрой "
-                                             "числа компьютера и, при этом она стоит на своём месте, то это корова, если не на своём, то это бык. "
-                                             "После каждой попытки компьютер показывает сколько у вас коров и быков. Постарайтесь угадать число "
-                                             "за наименьшее количество попыток. По желанию можно играть с трёх или пятизначными числами. Это "
-                                             "можно сделать в меню-опции.");
-    QTest::newRow("reveal") << "UserForm2" << "Button2" << int(QMessageBox::NoIcon) << "Ха-ха-ха" << "Я задумал число %1";
+    const QString rules = QStringLiteral("Компьютер загадывает четырёхзначное число, которое вам нужно отгадать, для этого вы вводите своё "
+                                         "четырёхзначное число, где нет одинаковых цифр. Если одна цифра вашего числа совпала с одной цифрой "
+                                         "числа компьютера и, при этом она стоит на своём месте, то это корова, если не на своём, то это бык. "
+                                         "После каждой попытки компьютер показывает сколько у вас коров и быков. Постарайтесь угадать число "
+                                         "за наименьшее количество попыток. По желанию можно играть с трёх или пятизначными числами. Это "
+                                         "можно сделать в меню-опции.");
+    const QString reveal = QStringLiteral("Я задумал число %1");
+    const int information = int(MessageIcon::Information), none = int(MessageIcon::None);
+    QTest::newRow("rules") << "UserForm1" << "CommandButton2" << information << "Правила" << rules << 0;
+    QTest::newRow("reveal") << "UserForm2" << "Button2" << none << "Ха-ха-ха" << reveal << 0;
+    QTest::newRow("rules, Return") << "UserForm1" << "CommandButton2" << information << "Правила" << rules << int(Qt::Key_Return);
+    QTest::newRow("rules, Space") << "UserForm1" << "CommandButton2" << information << "Правила" << rules << int(Qt::Key_Space);
+    QTest::newRow("reveal, keypad Enter") << "UserForm2" << "Button2" << none << "Ха-ха-ха" << reveal << int(Qt::Key_Enter);
+    QTest::newRow("reveal, Escape") << "UserForm2" << "Button2" << none << "Ха-ха-ха" << reveal << int(Qt::Key_Escape);
 }
 
 void NavigationTest::realMessageBoxes()
@@ -273,6 +282,7 @@ void NavigationTest::realMessageBoxes()
     QFETCH(int, icon);
     QFETCH(QString, caption);
     QFETCH(QString, text);
+    QFETCH(int, closeKey);
 
     // The whole game as played, with the program's own message boxes.
     QtMessageService messages;
@@ -300,41 +310,63 @@ void NavigationTest::realMessageBoxes()
     if (QGuiApplication::platformName() == QLatin1String("offscreen"))
         QVERIFY(activates);
 
-    // Read while it is open, then closed with its one button, as the player does.
+    // Read while it is open, then closed with its one button or a key, as the player does.
     struct Seen {
         bool box = false;
         int icon = -1;
         bool iconDrawn = false;
         QString caption, text, owner;
         QStringList buttons;
+        QAccessible::Role role = QAccessible::NoRole;
+        QString spokenName;
+        bool focused = false, closed = false;
     } seen;
     QTimer reader;
     connect(&reader, &QTimer::timeout, this, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        auto* box = qobject_cast<MessageDialog*>(QApplication::activeModalWidget());
         if (!box)
             return;
         reader.stop();
-        seen = {true, int(box->icon()), !box->iconPixmap().isNull(), box->windowTitle(), box->text(),
+        seen = {true, int(box->Icon()), !box->IconPixmap().isNull(), box->windowTitle(), box->Text(),
                 box->parentWidget() ? box->parentWidget()->window()->objectName() : QString(), {}};
-        for (QAbstractButton* each : box->buttons())
-            seen.buttons << QStringLiteral("%1 %2").arg(int(box->standardButton(each))).arg(each->text());
-        if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+        for (QAbstractButton* each : box->Buttons()->buttons())
+            seen.buttons << QStringLiteral("%1 %2").arg(int(box->Buttons()->standardButton(each))).arg(each->text());
+        // Screen readers announce an alert with its title.
+        if (QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(box)) {
+            seen.role = spoken->role();
+            seen.spokenName = spoken->text(QAccessible::Name);
+        }
+        QAbstractButton* ok = box->Buttons()->button(QDialogButtonBox::Ok);
+        if (closeKey) {
+            // Keys go to the focused button, which the box has once it is the active window.
+            if (closeKey == Qt::Key_Space && activates)
+                (void)QTest::qWaitForWindowActive(box, 1000);
+            seen.focused = box->focusWidget() == ok;
+            QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key(closeKey));
+        } else if (ok) {
             QTest::mouseClick(ok, Qt::LeftButton);
-        else
-            box->reject();
+        }
+        seen.closed = !box->isVisible();
+        if (!seen.closed)
+            box->reject(); // so that the test goes on to fail
     });
     reader.start(10);
     QTest::mouseClick(window->findChild<QWidget*>(button), Qt::LeftButton);
 
     QVERIFY(seen.box);
     QCOMPARE(seen.icon, icon);
-    QCOMPARE(seen.iconDrawn, icon != int(QMessageBox::NoIcon));
+    QCOMPARE(seen.iconDrawn, icon != int(MessageIcon::None));
     QCOMPARE(seen.caption, caption);
     QCOMPARE(seen.text, text);
     if (activates)
         QCOMPARE(seen.owner, screen); // over the window whose button opened it
-    QCOMPARE(seen.buttons, QStringList{QStringLiteral("%1 OK").arg(int(QMessageBox::Ok))});
+    QCOMPARE(seen.buttons, QStringList{QStringLiteral("%1 OK").arg(int(QDialogButtonBox::Ok))});
+    QCOMPARE(seen.role, QAccessible::AlertMessage);
+    QCOMPARE(seen.spokenName, caption);
     QVERIFY(!QApplication::activeModalWidget());
+    if (closeKey == Qt::Key_Space && !seen.focused)
+        QSKIP("The window manager did not make the box the active window: no button has the focus for Space");
+    QVERIFY(seen.closed);
 }
 
 void NavigationTest::linkWindowsOpenOnceAndReopenAfterClose()

@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPainter>
 #include <QTest>
 
