@@ -64,7 +64,9 @@ MessageDialog::MessageDialog(const QString& text, MessageIcon icon, QWidget* par
     textLabel = new QLabel(text, this);
     textLabel->setObjectName(QStringLiteral("MessageText"));
     textLabel->setTextFormat(Qt::PlainText);
-    textLabel->setTextInteractionFlags(Qt::TextInteractionFlags(style()->styleHint(QStyle::SH_MessageBox_TextInteractionFlags, nullptr, this)));
+    // Selectable with the mouse, so that an address that could not be opened can be copied.
+    textLabel->setTextInteractionFlags(Qt::TextInteractionFlags(style()->styleHint(QStyle::SH_MessageBox_TextInteractionFlags, nullptr, this))
+                                       | Qt::TextSelectableByMouse);
     grid->addWidget(textLabel, 0, textColumn);
     buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     buttons->setCenterButtons(style()->styleHint(QStyle::SH_MessageBox_CenterButtons, nullptr, this));
