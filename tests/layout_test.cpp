@@ -11,6 +11,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
@@ -1145,6 +1146,11 @@ void LayoutTest::messageBoxesKeepToTheScreen()
         QCOMPARE(shown->height(), shown->heightForWidth(shown->width()));
     } else {
         QVERIFY(box->rect().contains(QRect(shown->mapTo(box.get(), QPoint()), shown->size())));
+    }
+    // Widened to fit the screen's height: one pixel narrower, its text would not have left room for the button.
+    if (!scroller && box->width() > plain.width()) {
+        const int room = area.height() - (placed.height() - box->height());
+        QVERIFY2(box->layout()->totalHeightForWidth(box->width() - 1) > room, qPrintable(QString::number(box->width())));
     }
     // And its button is within reach.
     QAbstractButton* ok = box->Buttons()->button(QDialogButtonBox::Ok);
