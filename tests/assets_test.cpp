@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Zelmo team
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>
@@ -23,6 +24,7 @@ class AssetsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void loadsAtDeclaredSize_data();
     void loadsAtDeclaredSize();
     void readyPixelsMatchTheirSvg_data();
@@ -39,6 +41,14 @@ private slots:
     void exportedIcons_data();
     void exportedIcons();
 };
+
+void AssetsTest::initTestCase()
+{
+    // The board's pixels are not in the program but in the data file, found
+    // from the program's folder as the build tree has it.
+    QVERIFY(QFileInfo(PictureDataPath()).isFile());
+    QVERIFY(OpenPictureData());
+}
 
 void AssetsTest::loadsAtDeclaredSize_data()
 {

@@ -2,23 +2,31 @@
 // SPDX-FileCopyrightText: 2026 Zelmo team
 #include "shell/look/pictures.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QPainter>
 #include <QResource>
+#include <QSysInfo>
+#include <QtEndian>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <memory>
+#include <optional>
 
-#include <lz4.h>
+#include <lz4frame.h>
 
 #include "shell/look/pixels_format.h"
 
 namespace zelmo {
 namespace {
 
-// A picture's ready pixels as stored in the program: rows read in place, or
-// LZ4 bands decoded one at a time, as they are asked for.
+// A picture's ready pixels as stored: rows read in place, or an LZ4 frame
+// decoded a band at a time, as they are asked for.
 class ReadyRowReader {
 public:
     // `whole`: the whole picture's size at its ratio, of which the rows may be a part.
@@ -34,17 +42,23 @@ public:
             next = reinterpret_cast<const uchar*>(held.constData());
             end = next + held.size();
         }
-        PixelsHeader header;
-        if (end - next < qint64(sizeof header))
+        if (end - next < qint64(sizeof(PixelsHeader)))
             return;
-        std::memcpy(&header, next, sizeof header);
+        const PixelsHeader header = ReadPixelsHeader(next);
         next += sizeof header;
         part = QRect(int(header.left), int(header.top), int(header.width), int(header.height));
-        bandRows = int(header.bandRows);
+        framed = (header.flags & kPixelsLz4Frame) != 0;
+        bandRows = framed ? int(header.bandRows) : 0;
         if (std::memcmp(header.magic, kPixelsMagic, sizeof header.magic) != 0 || part.isEmpty()
-            || !QRect(QPoint(), whole).contains(part) || (bandRows == 0 && end - next != RowsBytes(part.height())))
+            || !QRect(QPoint(), whole).contains(part) || (framed ? bandRows <= 0 : end - next != RowsBytes(part.height())))
             return;
-        format = QImage::Format(header.format);
+        if (framed) {
+            LZ4F_dctx* context = nullptr;
+            if (LZ4F_isError(LZ4F_createDecompressionContext(&context, LZ4F_VERSION)))
+                return;
+            decoder.reset(context);
+        }
+        format = (header.flags & kPixelsOpaque) != 0 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
         valid = true;
     }
 
@@ -53,47 +67,81 @@ public:
     // Where the rows lie in the whole picture.
     QRect Part() const { return part; }
     qsizetype RowsBytes(int rows) const { return qsizetype(part.width()) * 4 * rows; }
-    // The rows themselves where they lie in the program's data, stored raw.
-    const uchar* RowsInPlace() const { return bandRows == 0 && held.isNull() ? next : nullptr; }
+    // The rows themselves where they lie in the stored data, raw and in this
+    // machine's order for QImage.
+    const uchar* RowsInPlace() const
+    {
+        return !framed && held.isNull() && QSysInfo::ByteOrder == QSysInfo::LittleEndian ? next : nullptr;
+    }
     // How many rows each Read() gives, but the last.
-    int BandRows() const { return bandRows == 0 ? part.height() : std::min(bandRows, part.height()); }
-    // The next band's rows, at most BandRows(), into `rows`; how many, or 0 at a fault.
+    int BandRows() const { return framed ? std::min(bandRows, part.height()) : part.height(); }
+    // The next rows, at most BandRows(), into `rows`; how many, or 0 at a fault.
     int Read(uchar* rows)
     {
         const int count = std::min(BandRows(), part.height() - done);
         if (count <= 0)
             return 0;
-        const qsizetype bytes = RowsBytes(count);
-        if (bandRows == 0) {
-            std::memcpy(rows, next, size_t(bytes));
+        const size_t bytes = size_t(RowsBytes(count));
+        if (!framed) {
+            std::memcpy(rows, next, bytes);
             next += bytes;
         } else {
-            quint32 size = 0;
-            if (end - next < qint64(sizeof size))
-                return 0;
-            std::memcpy(&size, next, sizeof size);
-            next += sizeof size;
-            if (end - next < qint64(size)
-                || LZ4_decompress_safe(reinterpret_cast<const char*>(next), reinterpret_cast<char*>(rows), int(size),
-                                       int(bytes))
-                       != bytes)
-                return 0;
-            next += size;
+            for (size_t filled = 0; filled < bytes;) {
+                size_t out = bytes - filled;
+                size_t in = size_t(end - next);
+                const size_t more = LZ4F_decompress(decoder.get(), rows + filled, &out, next, &in, nullptr);
+                if (LZ4F_isError(more) || (out == 0 && in == 0) || (more == 0 && filled + out < bytes))
+                    return 0; // damaged, or the frame ends early
+                next += in;
+                filled += out;
+            }
         }
+        // Stored as little-endian words: blue, green, red, alpha.
+        qFromLittleEndian<quint32>(rows, qsizetype(bytes / 4), rows);
         done += count;
         return count;
     }
 
 private:
+    struct FreeDecoder {
+        void operator()(LZ4F_dctx* context) const { LZ4F_freeDecompressionContext(context); }
+    };
     QRect part;
     QByteArray held;
+    std::unique_ptr<LZ4F_dctx, FreeDecoder> decoder;
     const uchar* next = nullptr;
     const uchar* end = nullptr;
     int bandRows = 0;
     int done = 0;
+    bool framed = false;
     bool valid = false;
     QImage::Format format = QImage::Format_Invalid;
 };
+
+// Where the pictures that the program does not carry are (the board's).
+QString FoundPictureData()
+{
+    const QString dir = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    const QString installed = QFileInfo(dir + QStringLiteral(ZELMO_INSTALLED_PICTURE_DATA)).absoluteFilePath();
+    const QString built = QFileInfo(dir + QStringLiteral(ZELMO_BUILT_PICTURE_DATA)).absoluteFilePath();
+    return QFileInfo::exists(installed) || !QFileInfo::exists(built) ? installed : built;
+}
+
+std::optional<bool>& PictureDataOpened()
+{
+    static std::optional<bool> opened;
+    return opened;
+}
+
+// The resource of a picture's ready pixels at a ratio, in the program or, once
+// it is mapped, in the data file.
+QString ReadyPixelsResource(const QString& name, qreal ratio)
+{
+    const QString path = QLatin1String(":/pictures/") + ReadyPixelsPath(name, ratio);
+    if (!PictureDataOpened().has_value() && !QResource(path).isValid())
+        OpenPictureData();
+    return path;
+}
 
 // Read only, over the program's own data: painting from it copies nothing.
 QImage InPlaceRows(const uchar* rows, QSize pixels, QImage::Format format)
@@ -131,7 +179,7 @@ QImage ReadyRows(const QResource& resource, QSize whole)
 QImage ReadyPixels(const QString& name, QSize size, qreal ratio)
 {
     const QSize pixels = ReadyPixelsSize(size, ratio);
-    const QResource rows(QLatin1String(":/pictures/") + ReadyPixelsPath(name, ratio));
+    const QResource rows(ReadyPixelsResource(name, ratio));
     return rows.isValid() ? ReadyRows(rows, pixels) : QImage();
 }
 
@@ -142,6 +190,26 @@ qreal ScreenRatio()
 
 } // namespace
 
+QString PictureDataPath()
+{
+    static const QString path = FoundPictureData();
+    return path;
+}
+
+bool OpenPictureData(const QString& path)
+{
+    std::optional<bool>& opened = PictureDataOpened();
+    if (opened.has_value())
+        return *opened;
+    // Mapped, not read: the pixels are drawn from the file's pages.
+    opened = QResource::registerResource(path);
+    if (!*opened) {
+        const char* why = QFileInfo::exists(path) ? "cannot read" : "cannot find";
+        std::fprintf(stderr, "zelmo: %s %s: the board's picture is left out\n", why, qPrintable(QDir::toNativeSeparators(path)));
+    }
+    return *opened;
+}
+
 bool DrawReadyPixels(QPainter& painter, QPoint topLeft, const QString& name, QSize logicalSize, qreal ratio)
 {
     if (std::find_if(kReadyPictureRatios.begin(), kReadyPictureRatios.end(),
@@ -149,7 +217,7 @@ bool DrawReadyPixels(QPainter& painter, QPoint topLeft, const QString& name, QSi
         == kReadyPictureRatios.end())
         return false;
     const QSize pixels = ReadyPixelsSize(logicalSize, ratio);
-    const QResource resource(QLatin1String(":/pictures/") + ReadyPixelsPath(name, ratio));
+    const QResource resource(ReadyPixelsResource(name, ratio));
     if (!resource.isValid())
         return false;
     ReadyRowReader reader(resource, pixels);
