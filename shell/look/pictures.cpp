@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageReader>
@@ -19,6 +20,10 @@
 #include <optional>
 
 #include <lz4frame.h>
+
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#endif
 
 #include "shell/look/pixels_format.h"
 
@@ -202,7 +207,19 @@ bool OpenPictureData(const QString& path)
     if (opened.has_value())
         return *opened;
     // Mapped, not read: the pixels are drawn from the file's pages.
-    opened = QResource::registerResource(path);
+    static QFile file;
+    file.setFileName(path);
+    uchar* data = file.open(QIODevice::ReadOnly) ? file.map(0, file.size()) : nullptr;
+#ifdef Q_OS_LINUX
+    // Mapped a page at a time as drawn, not in the pieces of up to 2 MB that
+    // the kernel may keep a large file's cache in, which would make all seven
+    // ratios resident for one; but read from the disk ahead all the same.
+    if (data) {
+        madvise(data, size_t(file.size()), MADV_RANDOM);
+        madvise(data, size_t(file.size()), MADV_WILLNEED);
+    }
+#endif
+    opened = data && QResource::registerResource(data);
     if (!*opened) {
         const char* why = QFileInfo::exists(path) ? "cannot read" : "cannot find";
         std::fprintf(stderr, "zelmo: %s %s: the board's picture is left out\n", why, qPrintable(QDir::toNativeSeparators(path)));
@@ -253,7 +270,7 @@ QImage PicturePixels(const QString& name, QSize logicalSize, qreal devicePixelRa
             continue;
         QImage image = ReadyPixels(name, logicalSize, ready);
         if (image.isNull())
-            break;
+            return image; // its data file is missing: left out, not drawn from the SVG at a cost
         if (qFuzzyCompare(ready, devicePixelRatio))
             return image;
         // Scaled down, never up: each pixel averages those it covers.

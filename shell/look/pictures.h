@@ -23,7 +23,8 @@ namespace zelmo {
 // pictures' data file (where only the part that a box shows was kept, the
 // rest is left clear); between
 // those, the next higher ratio's pixels are scaled down; above 3, the SVG is
-// drawn on demand.
+// drawn on demand. Null where they are in the pictures' data file and it is
+// missing.
 QImage PicturePixels(const QString& name, QSize logicalSize, qreal devicePixelRatio);
 
 // Draws NAME's ready pixels for exactly `ratio`, the picture's top left at
