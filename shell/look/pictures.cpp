@@ -127,8 +127,8 @@ private:
 QString FoundPictureData()
 {
     const QString dir = QCoreApplication::applicationDirPath() + QLatin1Char('/');
-    const QString installed = QFileInfo(dir + QStringLiteral(ZELMO_INSTALLED_PICTURE_DATA)).absoluteFilePath();
-    const QString built = QFileInfo(dir + QStringLiteral(ZELMO_BUILT_PICTURE_DATA)).absoluteFilePath();
+    const QString installed = QFileInfo(dir + QLatin1String(ZELMO_INSTALLED_PICTURE_DATA)).absoluteFilePath();
+    const QString built = QFileInfo(dir + QLatin1String(ZELMO_BUILT_PICTURE_DATA)).absoluteFilePath();
     return QFileInfo::exists(installed) || !QFileInfo::exists(built) ? installed : built;
 }
 
