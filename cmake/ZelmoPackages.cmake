@@ -16,8 +16,8 @@ set(CPACK_DEBIAN_GAME_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}\n${CPACK
 set(CPACK_DEBIAN_DATA_PACKAGE_NAME zelmo-data)
 set(CPACK_DEBIAN_DATA_PACKAGE_ARCHITECTURE all)
 set(CPACK_DEBIAN_DATA_DESCRIPTION "pictures for the Zelmo number-guessing game
-The pixels of the pictures of Zelmo, a number-guessing game of cows and
-bulls, made for each pixel ratio that desktops offer. They are the same on
+The board's picture in Zelmo, a number-guessing game of cows and bulls,
+as pixels made ready for each pixel ratio that desktops offer, the same on
 every architecture.")
 set(CPACK_DEBIAN_GAME_PACKAGE_DEPENDS "zelmo-data (= ${CPACK_PACKAGE_VERSION})")
 if(ZELMO_HAVE_WEBENGINE)

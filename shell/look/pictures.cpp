@@ -148,7 +148,7 @@ QString ReadyPixelsResource(const QString& name, qreal ratio)
     return path;
 }
 
-// Read only, over the program's own data: painting from it copies nothing.
+// Read only, over the stored data: painting from it copies nothing.
 QImage InPlaceRows(const uchar* rows, QSize pixels, QImage::Format format)
 {
     const QImage image(rows, pixels.width(), pixels.height(), pixels.width() * 4, format);
@@ -222,7 +222,8 @@ bool OpenPictureData(const QString& path)
     opened = data && QResource::registerResource(data);
     if (!*opened) {
         const char* why = QFileInfo::exists(path) ? "cannot read" : "cannot find";
-        std::fprintf(stderr, "zelmo: %s %s: the board's picture is left out\n", why, qPrintable(QDir::toNativeSeparators(path)));
+        std::fprintf(stderr, "zelmo: %s %s: the board's picture is left out\n", why,
+                     qPrintable(QDir::toNativeSeparators(path)));
     }
     return *opened;
 }
