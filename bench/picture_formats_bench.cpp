@@ -147,10 +147,7 @@ void Report(const QString& name, QSize size, QSize box, qreal ratio, qreal highe
         QPainter painter(&window);
         zelmo::DrawReadyPixels(painter, {}, name, size, ratio);
     });
-    // Decoded, a band is held twice: in the box's buffer and in the one that
-    // liblz4 decodes a block smaller than 64 KB through.
-    const qsizetype band =
-        decoded ? 2 * qsizetype(kept.width()) * 4 * std::min(zelmo::PixelsBandRows(kept.width()), kept.height()) : 0;
+    const qsizetype band = decoded ? qsizetype(kept.width()) * 4 * std::min(zelmo::PixelsBandRows(kept.width()), kept.height()) : 0;
     line("the game's box: drawn in bands", own.size(), banded, decoded ? own.size() + band : keptBytes,
          Stray(window, svg, kept));
 }

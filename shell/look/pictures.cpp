@@ -62,6 +62,14 @@ public:
             if (LZ4F_isError(LZ4F_createDecompressionContext(&context, LZ4F_VERSION)))
                 return;
             decoder.reset(context);
+            // The frame's header, read on its own: from here on, each call
+            // is given one block, and decodes it alone.
+            LZ4F_frameInfo_t frame;
+            size_t in = size_t(end - next);
+            nextBlock = LZ4F_getFrameInfo(decoder.get(), &frame, next, &in);
+            if (LZ4F_isError(nextBlock) || frame.blockSizeID != LZ4F_max64KB)
+                return;
+            next += in;
         }
         format = (header.flags & kPixelsOpaque) != 0 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
         valid = true;
@@ -80,7 +88,15 @@ public:
     }
     // How many rows each Read() gives, but the last.
     int BandRows() const { return framed ? std::min(bandRows, part.height()) : part.height(); }
-    // The next rows, at most BandRows(), into `rows`; how many, or 0 at a fault.
+    // How many rows the buffer that Read() fills must hold: liblz4 decodes a
+    // block straight into a buffer with room for its largest, 64 KB, and
+    // otherwise through one of its own, and copies.
+    int BufferRows() const
+    {
+        return framed ? std::max(BandRows(), int((kLargestBlock + RowsBytes(1) - 1) / RowsBytes(1))) : BandRows();
+    }
+    // The next rows, at most BandRows(), into `rows`, a buffer of BufferRows();
+    // how many, or 0 at a fault.
     int Read(uchar* rows)
     {
         const int count = std::min(BandRows(), part.height() - done);
@@ -91,15 +107,19 @@ public:
             std::memcpy(rows, next, bytes);
             next += bytes;
         } else {
-            for (size_t filled = 0; filled < bytes;) {
-                size_t out = bytes - filled;
-                size_t in = size_t(end - next);
-                const size_t more = LZ4F_decompress(decoder.get(), rows + filled, &out, next, &in, nullptr);
-                if (LZ4F_isError(more) || (out == 0 && in == 0) || (more == 0 && filled + out < bytes))
-                    return 0; // damaged, or the frame ends early
+            // What liblz4 asks for next, a block's header or the block and
+            // the next one's header, until the block is decoded.
+            size_t out = 0;
+            while (out == 0) {
+                out = size_t(RowsBytes(BufferRows()));
+                size_t in = std::min(nextBlock, size_t(end - next));
+                nextBlock = LZ4F_decompress(decoder.get(), rows, &out, next, &in, nullptr);
+                if (LZ4F_isError(nextBlock) || (in == 0 && out == 0))
+                    return 0; // damaged, or cut short
                 next += in;
-                filled += out;
             }
+            if (out != bytes)
+                return 0; // not the band that the header promised
         }
         // Stored as little-endian words: blue, green, red, alpha.
         qFromLittleEndian<quint32>(rows, qsizetype(bytes / 4), rows);
@@ -113,7 +133,9 @@ private:
     };
     QRect part;
     QByteArray held;
+    static constexpr qsizetype kLargestBlock = 64 * 1024;
     std::unique_ptr<LZ4F_dctx, FreeDecoder> decoder;
+    size_t nextBlock = 0;
     const uchar* next = nullptr;
     const uchar* end = nullptr;
     int bandRows = 0;
@@ -169,7 +191,7 @@ QImage ReadyRows(const QResource& resource, QSize whole)
         return {};
     if (!all)
         image.fill(Qt::transparent); // only what the picture's box shows was kept
-    QByteArray band(reader.RowsBytes(reader.BandRows()), Qt::Uninitialized);
+    QByteArray band(reader.RowsBytes(reader.BufferRows()), Qt::Uninitialized);
     for (int y = part.top(); y <= part.bottom();) {
         const int rows = reader.Read(reinterpret_cast<uchar*>(band.data()));
         if (rows == 0)
@@ -250,7 +272,7 @@ bool DrawReadyPixels(QPainter& painter, QPoint topLeft, const QString& name, QSi
     const QRect clip = painter.hasClipping() ? painter.clipBoundingRect().toAlignedRect() : part;
     const int firstRow = std::clamp(clip.top() - part.top(), 0, part.height());
     const int endRow = std::clamp(clip.bottom() + 1 - part.top(), firstRow, part.height());
-    QImage band(part.width(), reader.BandRows(), reader.Format());
+    QImage band(part.width(), reader.BufferRows(), reader.Format());
     if (band.isNull())
         return false;
     for (int row = 0; row < endRow;) {
