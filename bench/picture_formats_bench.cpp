@@ -20,7 +20,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -136,12 +135,10 @@ void Report(const QString& name, QSize size, QSize box, qreal ratio, qreal highe
     const qsizetype keptBytes = qsizetype(kept.width()) * kept.height() * 4;
     const double game = MedianMs([&] { sink = sink + zelmo::PicturePixels(name, size, ratio).constBits()[0]; });
     const QResource own(QLatin1String(":/pictures/") + zelmo::ReadyPixelsPath(name, ratio));
-    zelmo::PixelsHeader header{};
-    if (own.size() >= qint64(sizeof header))
-        std::memcpy(&header, own.data(), sizeof header);
-    const bool decoded = header.bandRows != 0; // LZ4 bands, not rows read in place
+    const bool decoded = own.size() >= qint64(sizeof(zelmo::PixelsHeader))
+        && (zelmo::ReadPixelsHeader(own.data()).flags & zelmo::kPixelsLz4Frame) != 0; // not rows read in place
     const bool whole = kept.size() == pixels;
-    line(decoded ? "the game: LZ4 bands decoded" : whole ? "the game: read in place" : "the game: box's part, made whole",
+    line(decoded ? "the game: LZ4 frame decoded" : whole ? "the game: read in place" : "the game: box's part, made whole",
          own.size(), game, raw + (decoded || !whole ? own.size() : 0), Stray(zelmo::PicturePixels(name, size, ratio), svg, kept));
     // What its picture boxes do: draw the rows as they are decoded, a band at
     // a time, so that only a band is held (the time includes the drawing).

@@ -1,16 +1,25 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 Zelmo team
 # The Debian packages and the source release, as CPack makes them: the game
-# in `zelmo`, which needs no Qt WebEngine; the site windows' helper in
+# in `zelmo`, which needs no Qt WebEngine; its pictures' data file in
+# `zelmo-data`, for all architectures; the site windows' helper in
 # `zelmo-browser`, which the game recommends; the tracked tree in
 # zelmo-<version>.tar.xz.
 
 set(CPACK_DEB_COMPONENT_INSTALL ON)
-set(CPACK_COMPONENTS_ALL game)
+set(CPACK_COMPONENTS_ALL game data)
 set(CPACK_DEBIAN_GAME_PACKAGE_NAME zelmo)
 # Each package's summary is the first line of its description (ZelmoCPack.cmake
 # keeps CPack from putting the project's summary before them).
 set(CPACK_DEBIAN_GAME_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}\n${CPACK_PACKAGE_DESCRIPTION}")
+# The board's picture, the same bytes on every architecture, in zelmo-data.
+set(CPACK_DEBIAN_DATA_PACKAGE_NAME zelmo-data)
+set(CPACK_DEBIAN_DATA_PACKAGE_ARCHITECTURE all)
+set(CPACK_DEBIAN_DATA_DESCRIPTION "pictures for the Zelmo number-guessing game
+The board's picture in Zelmo, a number-guessing game of cows and bulls,
+as pixels made ready for each pixel ratio that desktops offer, the same on
+every architecture.")
+set(CPACK_DEBIAN_GAME_PACKAGE_DEPENDS "zelmo-data (= ${CPACK_PACKAGE_VERSION})")
 if(ZELMO_HAVE_WEBENGINE)
     list(APPEND CPACK_COMPONENTS_ALL browser)
     set(CPACK_DEBIAN_BROWSER_PACKAGE_NAME zelmo-browser)

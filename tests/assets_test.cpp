@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Zelmo team
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>
@@ -23,6 +24,7 @@ class AssetsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void loadsAtDeclaredSize_data();
     void loadsAtDeclaredSize();
     void readyPixelsMatchTheirSvg_data();
@@ -30,6 +32,7 @@ private slots:
     void otherRatiosScaleDownOrDrawTheSvg();
     void readyPixelsDrawnInBands_data();
     void readyPixelsDrawnInBands();
+    void storedBytesHaveOneOrderOnEveryMachine();
     void iconsCarryTheirSizes();
     void cursorsKeepTheirHotspotAtEveryScale_data();
     void cursorsKeepTheirHotspotAtEveryScale();
@@ -39,6 +42,14 @@ private slots:
     void exportedIcons_data();
     void exportedIcons();
 };
+
+void AssetsTest::initTestCase()
+{
+    // The board's pixels are not in the program but in the data file, found
+    // from the program's folder as the build tree has it.
+    QVERIFY(QFileInfo(PictureDataPath()).isFile());
+    QVERIFY(OpenPictureData());
+}
 
 void AssetsTest::loadsAtDeclaredSize_data()
 {
@@ -187,6 +198,32 @@ void AssetsTest::readyPixelsDrawnInBands()
     }
     QCOMPARE(banded, whole);
     QVERIFY(banded.pixelColor(clip.translated(topLeft).bottomRight() + QPoint(1, 1)) == QColor(Qt::magenta));
+}
+
+void AssetsTest::storedBytesHaveOneOrderOnEveryMachine()
+{
+    // The board's rows, stored raw: little-endian header fields, and each
+    // pixel blue, green, red, alpha, whatever the machine that built them.
+    const QSize size(415, 303);
+    const qreal ratio = 2;
+    const QResource stored(QLatin1String(":/pictures/") + ReadyPixelsPath(QStringLiteral("board-picture"), ratio));
+    QVERIFY(stored.isValid() && stored.size() > qint64(sizeof(PixelsHeader)));
+    const uchar* bytes = stored.data();
+    const auto field = [bytes](int n) {
+        const uchar* at = bytes + 4 + 4 * n;
+        return int(at[0] | at[1] << 8 | at[2] << 16 | quint32(at[3]) << 24);
+    };
+    const QRect kept = ShownPart(size, {224, 200}, ratio);
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(bytes), 4), QByteArray("ZPX4"));
+    QCOMPARE(QRect(field(2), field(3), field(0), field(1)), kept);
+    const QImage drawn = RenderSvg(QStringLiteral(":/assets/board-picture.svg"), size, ratio).toImage();
+    const QPoint last(kept.width() - 1, kept.height() - 1);
+    for (const QPoint at : {QPoint(0, 0), QPoint(kept.width() / 2, kept.height() / 3), last}) {
+        const uchar* pixel = bytes + sizeof(PixelsHeader) + (qsizetype(at.y()) * kept.width() + at.x()) * 4;
+        const QRgb expected = drawn.pixel(kept.topLeft() + at);
+        QCOMPARE(QList<int>({pixel[0], pixel[1], pixel[2], pixel[3]}),
+                 QList<int>({qBlue(expected), qGreen(expected), qRed(expected), qAlpha(expected)}));
+    }
 }
 
 void AssetsTest::iconsCarryTheirSizes()

@@ -5,9 +5,9 @@
 //   export-pictures OUTDIR PICTURE... [--raw PICTURE...]
 //   PICTURE: NAME:WIDTHxHEIGHT[:BOXWIDTHxBOXHEIGHT]
 // writes OUTDIR/Rx/NAME.pixels for each :/assets/NAME.svg and each ratio R in
-// kReadyPictureRatios, in the layout of shell/look/pixels_format.h: in LZ4
-// bands, or raw for the pictures after --raw. A picture that the game only shows centred in a smaller box keeps
-// just the part that the box shows.
+// kReadyPictureRatios, in the layout of shell/look/pixels_format.h: as an LZ4
+// frame, or raw for the pictures after --raw. A picture that the game only
+// shows centred in a smaller box keeps just the part that the box shows.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,11 +16,12 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
-#include <lz4.h>
+#include <lz4frame.h>
 #include <lz4hc.h>
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 #include "shell/look/pixels_format.h"
 
@@ -46,38 +47,59 @@ QImage Render(const QString& name, QSize size, qreal ratio)
     return opaque ? image.convertToFormat(QImage::Format_RGB32) : image;
 }
 
-// `banded`: the rows go in LZ4 bands, which decode at a fraction of inflating's
-// cost; otherwise raw, to be read in place.
+// `banded`: the rows go in an LZ4 frame, a block for each band, which decodes
+// at a fraction of inflating's cost; otherwise raw, to be read in place.
 bool WritePixels(const QString& path, const QImage& image, QPoint topLeft, bool banded)
 {
+    const bool opaque = image.format() == QImage::Format_RGB32;
     const int bandRows = banded ? zelmo::PixelsBandRows(image.width()) : 0;
-    const zelmo::PixelsHeader header = zelmo::MakePixelsHeader(image, topLeft, bandRows);
+    const zelmo::PixelsHeader header = zelmo::MakePixelsHeader(image.size(), topLeft, opaque, bandRows);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     file.write(reinterpret_cast<const char*>(&header), sizeof header);
+    // Blue, green, red, alpha, whatever this machine's order.
+    const QImage bytes = image.convertToFormat(opaque ? QImage::Format_RGBX8888 : QImage::Format_RGBA8888_Premultiplied)
+                             .rgbSwapped();
     const qsizetype rowBytes = qsizetype(image.width()) * 4;
     if (!banded) {
-        for (int y = 0; y < image.height(); ++y)
-            file.write(reinterpret_cast<const char*>(image.constScanLine(y)), rowBytes);
+        for (int y = 0; y < bytes.height(); ++y)
+            file.write(reinterpret_cast<const char*>(bytes.constScanLine(y)), rowBytes);
         return file.error() == QFileDevice::NoError;
     }
-    QByteArray rows;
-    QByteArray block;
-    for (int y = 0; y < image.height(); y += bandRows) {
-        const int count = std::min(bandRows, image.height() - y);
-        rows.resize(rowBytes * count);
-        for (int row = 0; row < count; ++row)
-            std::memcpy(rows.data() + rowBytes * row, image.constScanLine(y + row), size_t(rowBytes));
-        block.resize(LZ4_compressBound(int(rows.size())));
-        const quint32 size = quint32(LZ4_compress_HC(rows.constData(), block.data(), int(rows.size()), int(block.size()),
-                                                     LZ4HC_CLEVEL_MAX));
-        if (size == 0)
+    LZ4F_preferences_t preferences{};
+    preferences.frameInfo.blockSizeID = LZ4F_max64KB;
+    preferences.frameInfo.blockMode = LZ4F_blockIndependent;
+    preferences.frameInfo.contentSize = quint64(rowBytes) * quint64(image.height());
+    preferences.compressionLevel = LZ4HC_CLEVEL_MAX;
+    LZ4F_cctx* context = nullptr;
+    if (LZ4F_isError(LZ4F_createCompressionContext(&context, LZ4F_VERSION)))
+        return false;
+    const std::unique_ptr<LZ4F_cctx, decltype(&LZ4F_freeCompressionContext)> owner(context, LZ4F_freeCompressionContext);
+    const size_t bandBytes = size_t(rowBytes) * size_t(bandRows);
+    QByteArray frame(qsizetype(LZ4F_compressBound(bandBytes, &preferences) + LZ4F_HEADER_SIZE_MAX), Qt::Uninitialized);
+    auto written = [&](size_t size) {
+        if (LZ4F_isError(size))
             return false;
-        file.write(reinterpret_cast<const char*>(&size), sizeof size);
-        file.write(block.constData(), size);
+        file.write(frame.constData(), qint64(size));
+        return true;
+    };
+    if (!written(LZ4F_compressBegin(context, frame.data(), size_t(frame.size()), &preferences)))
+        return false;
+    QByteArray band;
+    for (int y = 0; y < bytes.height(); y += bandRows) {
+        const int count = std::min(bandRows, bytes.height() - y);
+        band.resize(rowBytes * count);
+        for (int row = 0; row < count; ++row)
+            std::memcpy(band.data() + rowBytes * row, bytes.constScanLine(y + row), size_t(rowBytes));
+        // Flushed, so that the band is a block of its own.
+        if (!written(LZ4F_compressUpdate(context, frame.data(), size_t(frame.size()), band.constData(),
+                                         size_t(band.size()), nullptr))
+            || !written(LZ4F_flush(context, frame.data(), size_t(frame.size()), nullptr)))
+            return false;
     }
-    return file.error() == QFileDevice::NoError;
+    return written(LZ4F_compressEnd(context, frame.data(), size_t(frame.size()), nullptr))
+        && file.error() == QFileDevice::NoError;
 }
 
 } // namespace

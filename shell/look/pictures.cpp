@@ -2,23 +2,36 @@
 // SPDX-FileCopyrightText: 2026 Zelmo team
 #include "shell/look/pictures.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QPainter>
 #include <QResource>
+#include <QSysInfo>
+#include <QtEndian>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <memory>
+#include <optional>
 
-#include <lz4.h>
+#include <lz4frame.h>
+
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#endif
 
 #include "shell/look/pixels_format.h"
 
 namespace zelmo {
 namespace {
 
-// A picture's ready pixels as stored in the program: rows read in place, or
-// LZ4 bands decoded one at a time, as they are asked for.
+// A picture's ready pixels as stored: rows read in place, or an LZ4 frame
+// decoded a band at a time, as they are asked for.
 class ReadyRowReader {
 public:
     // `whole`: the whole picture's size at its ratio, of which the rows may be a part.
@@ -34,17 +47,31 @@ public:
             next = reinterpret_cast<const uchar*>(held.constData());
             end = next + held.size();
         }
-        PixelsHeader header;
-        if (end - next < qint64(sizeof header))
+        if (end - next < qint64(sizeof(PixelsHeader)))
             return;
-        std::memcpy(&header, next, sizeof header);
+        const PixelsHeader header = ReadPixelsHeader(next);
         next += sizeof header;
         part = QRect(int(header.left), int(header.top), int(header.width), int(header.height));
-        bandRows = int(header.bandRows);
+        framed = (header.flags & kPixelsLz4Frame) != 0;
+        bandRows = framed ? int(header.bandRows) : 0;
         if (std::memcmp(header.magic, kPixelsMagic, sizeof header.magic) != 0 || part.isEmpty()
-            || !QRect(QPoint(), whole).contains(part) || (bandRows == 0 && end - next != RowsBytes(part.height())))
+            || !QRect(QPoint(), whole).contains(part) || (framed ? bandRows <= 0 : end - next != RowsBytes(part.height())))
             return;
-        format = QImage::Format(header.format);
+        if (framed) {
+            LZ4F_dctx* context = nullptr;
+            if (LZ4F_isError(LZ4F_createDecompressionContext(&context, LZ4F_VERSION)))
+                return;
+            decoder.reset(context);
+            // The frame's header, read on its own: from here on, each call
+            // is given one block, and decodes it alone.
+            LZ4F_frameInfo_t frame;
+            size_t in = size_t(end - next);
+            nextBlock = LZ4F_getFrameInfo(decoder.get(), &frame, next, &in);
+            if (LZ4F_isError(nextBlock) || frame.blockSizeID != LZ4F_max64KB)
+                return;
+            next += in;
+        }
+        format = (header.flags & kPixelsOpaque) != 0 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
         valid = true;
     }
 
@@ -53,49 +80,97 @@ public:
     // Where the rows lie in the whole picture.
     QRect Part() const { return part; }
     qsizetype RowsBytes(int rows) const { return qsizetype(part.width()) * 4 * rows; }
-    // The rows themselves where they lie in the program's data, stored raw.
-    const uchar* RowsInPlace() const { return bandRows == 0 && held.isNull() ? next : nullptr; }
+    // The rows themselves where they lie in the stored data, raw and in this
+    // machine's order for QImage.
+    const uchar* RowsInPlace() const
+    {
+        return !framed && held.isNull() && QSysInfo::ByteOrder == QSysInfo::LittleEndian ? next : nullptr;
+    }
     // How many rows each Read() gives, but the last.
-    int BandRows() const { return bandRows == 0 ? part.height() : std::min(bandRows, part.height()); }
-    // The next band's rows, at most BandRows(), into `rows`; how many, or 0 at a fault.
+    int BandRows() const { return framed ? std::min(bandRows, part.height()) : part.height(); }
+    // How many rows the buffer that Read() fills must hold: liblz4 decodes a
+    // block straight into a buffer with room for its largest, 64 KB, and
+    // otherwise through one of its own, and copies.
+    int BufferRows() const
+    {
+        return framed ? std::max(BandRows(), int((kLargestBlock + RowsBytes(1) - 1) / RowsBytes(1))) : BandRows();
+    }
+    // The next rows, at most BandRows(), into `rows`, a buffer of BufferRows();
+    // how many, or 0 at a fault.
     int Read(uchar* rows)
     {
         const int count = std::min(BandRows(), part.height() - done);
         if (count <= 0)
             return 0;
-        const qsizetype bytes = RowsBytes(count);
-        if (bandRows == 0) {
-            std::memcpy(rows, next, size_t(bytes));
+        const size_t bytes = size_t(RowsBytes(count));
+        if (!framed) {
+            std::memcpy(rows, next, bytes);
             next += bytes;
         } else {
-            quint32 size = 0;
-            if (end - next < qint64(sizeof size))
-                return 0;
-            std::memcpy(&size, next, sizeof size);
-            next += sizeof size;
-            if (end - next < qint64(size)
-                || LZ4_decompress_safe(reinterpret_cast<const char*>(next), reinterpret_cast<char*>(rows), int(size),
-                                       int(bytes))
-                       != bytes)
-                return 0;
-            next += size;
+            // What liblz4 asks for next, a block's header or the block and
+            // the next one's header, until the block is decoded.
+            size_t out = 0;
+            while (out == 0) {
+                out = size_t(RowsBytes(BufferRows()));
+                size_t in = std::min(nextBlock, size_t(end - next));
+                nextBlock = LZ4F_decompress(decoder.get(), rows, &out, next, &in, nullptr);
+                if (LZ4F_isError(nextBlock) || (in == 0 && out == 0))
+                    return 0; // damaged, or cut short
+                next += in;
+            }
+            if (out != bytes)
+                return 0; // not the band that the header promised
         }
+        // Stored as little-endian words: blue, green, red, alpha.
+        qFromLittleEndian<quint32>(rows, qsizetype(bytes / 4), rows);
         done += count;
         return count;
     }
 
 private:
+    struct FreeDecoder {
+        void operator()(LZ4F_dctx* context) const { LZ4F_freeDecompressionContext(context); }
+    };
     QRect part;
     QByteArray held;
+    static constexpr qsizetype kLargestBlock = 64 * 1024;
+    std::unique_ptr<LZ4F_dctx, FreeDecoder> decoder;
+    size_t nextBlock = 0;
     const uchar* next = nullptr;
     const uchar* end = nullptr;
     int bandRows = 0;
     int done = 0;
+    bool framed = false;
     bool valid = false;
     QImage::Format format = QImage::Format_Invalid;
 };
 
-// Read only, over the program's own data: painting from it copies nothing.
+// Where the pictures that the program does not carry are (the board's).
+QString FoundPictureData()
+{
+    const QString dir = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    const QString installed = QFileInfo(dir + QLatin1String(ZELMO_INSTALLED_PICTURE_DATA)).absoluteFilePath();
+    const QString built = QFileInfo(dir + QLatin1String(ZELMO_BUILT_PICTURE_DATA)).absoluteFilePath();
+    return QFileInfo::exists(installed) || !QFileInfo::exists(built) ? installed : built;
+}
+
+std::optional<bool>& PictureDataOpened()
+{
+    static std::optional<bool> opened;
+    return opened;
+}
+
+// The resource of a picture's ready pixels at a ratio, in the program or, once
+// it is mapped, in the data file.
+QString ReadyPixelsResource(const QString& name, qreal ratio)
+{
+    const QString path = QLatin1String(":/pictures/") + ReadyPixelsPath(name, ratio);
+    if (!PictureDataOpened().has_value() && !QResource(path).isValid())
+        OpenPictureData();
+    return path;
+}
+
+// Read only, over the stored data: painting from it copies nothing.
 QImage InPlaceRows(const uchar* rows, QSize pixels, QImage::Format format)
 {
     const QImage image(rows, pixels.width(), pixels.height(), pixels.width() * 4, format);
@@ -116,7 +191,7 @@ QImage ReadyRows(const QResource& resource, QSize whole)
         return {};
     if (!all)
         image.fill(Qt::transparent); // only what the picture's box shows was kept
-    QByteArray band(reader.RowsBytes(reader.BandRows()), Qt::Uninitialized);
+    QByteArray band(reader.RowsBytes(reader.BufferRows()), Qt::Uninitialized);
     for (int y = part.top(); y <= part.bottom();) {
         const int rows = reader.Read(reinterpret_cast<uchar*>(band.data()));
         if (rows == 0)
@@ -131,7 +206,7 @@ QImage ReadyRows(const QResource& resource, QSize whole)
 QImage ReadyPixels(const QString& name, QSize size, qreal ratio)
 {
     const QSize pixels = ReadyPixelsSize(size, ratio);
-    const QResource rows(QLatin1String(":/pictures/") + ReadyPixelsPath(name, ratio));
+    const QResource rows(ReadyPixelsResource(name, ratio));
     return rows.isValid() ? ReadyRows(rows, pixels) : QImage();
 }
 
@@ -142,6 +217,39 @@ qreal ScreenRatio()
 
 } // namespace
 
+QString PictureDataPath()
+{
+    static const QString path = FoundPictureData();
+    return path;
+}
+
+bool OpenPictureData(const QString& path)
+{
+    std::optional<bool>& opened = PictureDataOpened();
+    if (opened.has_value())
+        return *opened;
+    // Mapped, not read: the pixels are drawn from the file's pages.
+    static QFile file;
+    file.setFileName(path);
+    uchar* data = file.open(QIODevice::ReadOnly) ? file.map(0, file.size()) : nullptr;
+#ifdef Q_OS_LINUX
+    // Mapped a page at a time as drawn, not in the pieces of up to 2 MB that
+    // the kernel may keep a large file's cache in, which would make all seven
+    // ratios resident for one; but read from the disk ahead all the same.
+    if (data) {
+        madvise(data, size_t(file.size()), MADV_RANDOM);
+        madvise(data, size_t(file.size()), MADV_WILLNEED);
+    }
+#endif
+    opened = data && QResource::registerResource(data);
+    if (!*opened) {
+        const char* why = QFileInfo::exists(path) ? "cannot read" : "cannot find";
+        std::fprintf(stderr, "zelmo: %s %s: the board's picture is left out\n", why,
+                     qPrintable(QDir::toNativeSeparators(path)));
+    }
+    return *opened;
+}
+
 bool DrawReadyPixels(QPainter& painter, QPoint topLeft, const QString& name, QSize logicalSize, qreal ratio)
 {
     if (std::find_if(kReadyPictureRatios.begin(), kReadyPictureRatios.end(),
@@ -149,7 +257,7 @@ bool DrawReadyPixels(QPainter& painter, QPoint topLeft, const QString& name, QSi
         == kReadyPictureRatios.end())
         return false;
     const QSize pixels = ReadyPixelsSize(logicalSize, ratio);
-    const QResource resource(QLatin1String(":/pictures/") + ReadyPixelsPath(name, ratio));
+    const QResource resource(ReadyPixelsResource(name, ratio));
     if (!resource.isValid())
         return false;
     ReadyRowReader reader(resource, pixels);
@@ -164,7 +272,7 @@ bool DrawReadyPixels(QPainter& painter, QPoint topLeft, const QString& name, QSi
     const QRect clip = painter.hasClipping() ? painter.clipBoundingRect().toAlignedRect() : part;
     const int firstRow = std::clamp(clip.top() - part.top(), 0, part.height());
     const int endRow = std::clamp(clip.bottom() + 1 - part.top(), firstRow, part.height());
-    QImage band(part.width(), reader.BandRows(), reader.Format());
+    QImage band(part.width(), reader.BufferRows(), reader.Format());
     if (band.isNull())
         return false;
     for (int row = 0; row < endRow;) {
@@ -185,7 +293,7 @@ QImage PicturePixels(const QString& name, QSize logicalSize, qreal devicePixelRa
             continue;
         QImage image = ReadyPixels(name, logicalSize, ready);
         if (image.isNull())
-            break;
+            return image; // its data file is missing: left out, not drawn from the SVG at a cost
         if (qFuzzyCompare(ready, devicePixelRatio))
             return image;
         // Scaled down, never up: each pixel averages those it covers.

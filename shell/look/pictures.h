@@ -19,10 +19,12 @@ namespace zelmo {
 // The pixels of the picture assets/NAME.svg for one pixel ratio: logicalSize
 // times the ratio, with the image's own ratio left at 1. At the ratios that
 // desktops offer (1, 1.25, 1.5, 1.75, 2, 2.5, 3) they were made at build time
-// and are read in place from the program's data, or decoded (where only the
-// part that a box shows was kept, the rest is left clear); between
+// and are decoded from the program's resources, or read in place from the
+// pictures' data file (where only the part that a box shows was kept, the
+// rest is left clear); between
 // those, the next higher ratio's pixels are scaled down; above 3, the SVG is
-// drawn on demand.
+// drawn on demand. Null where they are in the pictures' data file and it is
+// missing.
 QImage PicturePixels(const QString& name, QSize logicalSize, qreal devicePixelRatio);
 
 // Draws NAME's ready pixels for exactly `ratio`, the picture's top left at
@@ -31,6 +33,17 @@ QImage PicturePixels(const QString& name, QSize logicalSize, qreal devicePixelRa
 // not even decoded. Of a picture shown through a smaller box only that part
 // was kept, and only it is drawn. False where none were made at that ratio.
 bool DrawReadyPixels(QPainter& painter, QPoint topLeft, const QString& name, QSize logicalSize, qreal ratio);
+
+// The pictures' data file, which holds the board's picture: share/zelmo/pictures.rcc
+// from the program's own folder's parent, as installed (the data folder, from
+// bin or games) or, where that has none, as in the build tree.
+QString PictureDataPath();
+
+// Maps the pictures' data file, once, so that its pictures are read in place;
+// the first picture asked for that the program does not carry calls it with
+// the default. Where it is missing or damaged, standard error says so, naming
+// it, and its pictures are not drawn. Whether it is mapped.
+bool OpenPictureData(const QString& path = PictureDataPath());
 
 // The same as a pixmap with its device pixel ratio set, for icons and cursors.
 QPixmap PicturePixmap(const QString& name, QSize logicalSize, qreal devicePixelRatio);

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Zelmo team
 #pragma once
 
-#include <QImage>
+#include <QtEndian>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <initializer_list>
 
 namespace zelmo {
 
@@ -57,26 +58,31 @@ inline QRect ShownPart(QSize pictureLogical, QSize boxLogical, qreal ratio)
 }
 
 // The layout of a picture's ready pixels, written by tools/export-pictures and
-// read by shell/look/pictures.cpp: this header, then the rows, 4 bytes a pixel,
-// in QImage's own layout for `format` and this machine's byte order. The rows
-// are the part of the picture at (left, top), width x height: all of it, or
-// for a picture shown only through a smaller box, what the box shows.
-// With `bandRows` 0 the rows follow raw, to be read in place. Otherwise they
-// follow in bands of that many rows (the last band may have fewer), each an
-// LZ4 block on its own after its size in bytes, 4 bytes in this machine's
-// order: a band decodes straight into a band's buffer, with no history kept.
+// read by shell/look/pictures.cpp: a header of seven 32-bit unsigned fields,
+// little-endian (PixelsHeader), then the rows of the part of the picture at
+// (left, top), width x height: all of it, or for a picture shown only through
+// a smaller box, what the box shows. Each pixel is 4 bytes, blue, green, red
+// and alpha, with the colours premultiplied by alpha: on a little-endian
+// machine, QImage's ARGB32_Premultiplied as it lies in memory, and RGB32 for a
+// picture whose every alpha is 255 (kPixelsOpaque).
+// With kPixelsLz4Frame the rows are one frame in LZ4's frame format (liblz4's
+// lz4frame.h), of independent blocks, each `bandRows` rows but the last: a band
+// decodes on its own into a band's buffer. Without it they follow raw, to be
+// read in place.
 struct PixelsHeader {
     char magic[4];
     quint32 width;
     quint32 height;
-    quint32 format;
     quint32 left;
     quint32 top;
+    quint32 flags;
     quint32 bandRows;
 };
 static_assert(sizeof(PixelsHeader) == 28, "the rows after the header stay 4-byte aligned");
 
-constexpr char kPixelsMagic[4] = {'Z', 'P', 'X', '3'};
+constexpr char kPixelsMagic[4] = {'Z', 'P', 'X', '4'};
+constexpr quint32 kPixelsOpaque = 1;
+constexpr quint32 kPixelsLz4Frame = 2;
 
 // How many rows of `width` pixels make a band of about 32 KB: small enough to
 // come from the heap's free space when drawn.
@@ -85,16 +91,27 @@ inline int PixelsBandRows(int width)
     return std::max(1, 32768 / (width * 4));
 }
 
-inline PixelsHeader MakePixelsHeader(const QImage& part, QPoint topLeft, int bandRows)
+inline PixelsHeader MakePixelsHeader(QSize size, QPoint topLeft, bool opaque, int bandRows)
 {
     PixelsHeader header{};
     std::memcpy(header.magic, kPixelsMagic, sizeof header.magic);
-    header.width = quint32(part.width());
-    header.height = quint32(part.height());
-    header.format = quint32(part.format());
-    header.left = quint32(topLeft.x());
-    header.top = quint32(topLeft.y());
-    header.bandRows = quint32(bandRows);
+    header.width = qToLittleEndian(quint32(size.width()));
+    header.height = qToLittleEndian(quint32(size.height()));
+    header.left = qToLittleEndian(quint32(topLeft.x()));
+    header.top = qToLittleEndian(quint32(topLeft.y()));
+    header.flags = qToLittleEndian((opaque ? kPixelsOpaque : 0) | (bandRows > 0 ? kPixelsLz4Frame : 0));
+    header.bandRows = qToLittleEndian(quint32(bandRows));
+    return header;
+}
+
+// The header's fields in this machine's order, from `bytes` (at least
+// sizeof(PixelsHeader) of them).
+inline PixelsHeader ReadPixelsHeader(const void* bytes)
+{
+    PixelsHeader header;
+    std::memcpy(&header, bytes, sizeof header);
+    for (quint32* field : {&header.width, &header.height, &header.left, &header.top, &header.flags, &header.bandRows})
+        *field = qFromLittleEndian(*field);
     return header;
 }
 
