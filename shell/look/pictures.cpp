@@ -133,7 +133,7 @@ private:
     };
     QRect part;
     QByteArray held;
-    static constexpr qsizetype kLargestBlock = 64 * 1024;
+    static constexpr qsizetype kLargestBlock = qsizetype{64} * 1024;
     std::unique_ptr<LZ4F_dctx, FreeDecoder> decoder;
     size_t nextBlock = 0;
     const uchar* next = nullptr;
@@ -164,7 +164,7 @@ std::optional<bool>& PictureDataOpened()
 // it is mapped, in the data file.
 QString ReadyPixelsResource(const QString& name, qreal ratio)
 {
-    const QString path = QLatin1String(":/pictures/") + ReadyPixelsPath(name, ratio);
+    QString path = QLatin1String(":/pictures/") + ReadyPixelsPath(name, ratio);
     if (!PictureDataOpened().has_value() && !QResource(path).isValid())
         OpenPictureData();
     return path;
@@ -173,7 +173,7 @@ QString ReadyPixelsResource(const QString& name, qreal ratio)
 // Read only, over the stored data: painting from it copies nothing.
 QImage InPlaceRows(const uchar* rows, QSize pixels, QImage::Format format)
 {
-    const QImage image(rows, pixels.width(), pixels.height(), pixels.width() * 4, format);
+    const QImage image(rows, pixels.width(), pixels.height(), qsizetype(pixels.width()) * 4, format);
     return reinterpret_cast<quintptr>(rows) % alignof(quint32) == 0 ? image : image.copy();
 }
 
