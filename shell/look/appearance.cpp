@@ -11,7 +11,6 @@
 #include <QWidget>
 
 #include <fontconfig/fontconfig.h>
-#include <malloc.h>
 
 #include <memory>
 
@@ -57,9 +56,6 @@ private:
 
 std::thread StartFontconfig()
 {
-    // One heap for every thread: fontconfig's would otherwise get a heap of
-    // its own, holding 100 KB more for the game's whole life.
-    mallopt(M_ARENA_MAX, 1);
     return std::thread(&FcInit);
 }
 
