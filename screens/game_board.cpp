@@ -63,7 +63,6 @@ void GameBoard::LoadFonts(const QWidget& sameScreen)
     }
     if (HasWebdings())
         QFontMetricsF(fonts.arrows, &sameScreen).height();
-    LargeTextLabel::Prepare(TitleLook(fonts), Qt::AlignLeft, sameScreen.devicePixelRatioF());
 }
 
 ControlLook GameBoard::TitleLook(const Fonts& fonts)
@@ -96,7 +95,7 @@ GameBoard::GameBoard(ScreenManager& screens, Engine& engine)
     Image1->setAccessibleName(QStringLiteral("Цветы в траве"));
     inp = MakeTextBox(this, {"inp", {256, 80, 96, 41}, QString(), fonts.input,
                              system.color(QPalette::Text), Qt::white});
-    Zelmo = MakeLargeTextLabel(this, TitleLook(fonts));
+    Zelmo = MakeLabel(this, TitleLook(fonts));
     infO = MakeLabel(this, {"infO", {184, 128, 208, 24}, QStringLiteral("Информация"), fonts.heading, kBlue, kYellow});
     pri = MakeTextBox(this, {"pri", {184, 160, 240, 34}, QString(), fonts.verdict, QColor(0xFF, 0, 0), system.color(QPalette::Base)});
     pri->setEnabled(false);
