@@ -10,8 +10,6 @@
 #include <QTranslator>
 #include <QWidget>
 
-#include <fontconfig/fontconfig.h>
-
 #include "shell/look/classic_style.h"
 #include "shell/look/pictures.h"
 
@@ -25,11 +23,6 @@ QHash<QString, QString> resolvedFamilies;
 QStringList installedFamilies;
 
 } // namespace
-
-std::thread StartFontconfig()
-{
-    return std::thread(&FcInit);
-}
 
 void InstallAppearance(QApplication& app)
 {
