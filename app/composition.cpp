@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include "app/startup.h"
 #include "screens/about_screen.h"
 #include "screens/game_board.h"
 #include "screens/link_window.h"
@@ -48,11 +49,7 @@ Composition::Composition(MessageService& messages, RandomSource& random, Clock& 
 void Composition::Start()
 {
     screens.Show(ScreenId::MainMenu);
-    // While the player looks at the menu, the board's fonts are opened: finding
-    // them was half of the board's first show. Only after the menu's first
-    // frame, so that start-up does not wait for them.
-    QWidget* menu = screens.Instance(ScreenId::MainMenu).Window();
-    AfterFirstFrame(menu, [menu] { GameBoard::LoadFonts(*menu); });
+    OpenBoardFontsAfterFirstFrame(*screens.Instance(ScreenId::MainMenu).Window());
 }
 
 Composition::BrowserHostFactory DefaultBrowserHosts()

@@ -4,9 +4,8 @@
 
 #include <QApplication>
 
-#include <thread>
-
 #include "app/composition.h"
+#include "app/startup.h"
 #include "engine/system_sources.h"
 #include "shell/look/appearance.h"
 #include "shell/message_box.h"
@@ -23,8 +22,7 @@ namespace zelmo {
 
 int RunZelmo(int argc, char* argv[], const std::function<void(Composition&)>& beforeLoop)
 {
-    // Fontconfig's 9 ms of set-up run beside QApplication's, not before the first text.
-    std::thread fontconfig = StartFontconfig();
+    std::thread fontconfig = LoadFontconfigOnThread();
     QApplication app(argc, argv);
     fontconfig.join();
     QApplication::setApplicationName(QStringLiteral("Zelmo"));

@@ -65,7 +65,6 @@ void GameBoard::LoadFonts(const QWidget& sameScreen)
     }
     if (HasWebdings())
         QFontMetricsF(fonts.arrows, &sameScreen).height();
-    LargeTextLabel::Prepare(TitleLook(fonts), Qt::AlignLeft, sameScreen.devicePixelRatioF());
 }
 
 ControlLook GameBoard::TitleLook(const Fonts& fonts)
@@ -98,7 +97,7 @@ GameBoard::GameBoard(ScreenManager& screens, Engine& engine, const VariantChoice
     picture->setAccessibleName(QStringLiteral("Цветы в траве"));
     entryBox = MakeTextBox(this, {"inp", {256, 80, 96, 41}, QString(), fonts.input,
                                   ReadableOn(system.color(QPalette::Text), Qt::white), Qt::white});
-    titleLabel = MakeLargeTextLabel(this, TitleLook(fonts));
+    titleLabel = MakeLabel(this, TitleLook(fonts));
     verdictHeading = MakeLabel(this, {"infO", {184, 128, 208, 24}, QStringLiteral("Информация"), fonts.heading, kBlue, kYellow});
     verdictBox = MakeTextBox(this, {"pri", {184, 160, 240, 34}, QString(), fonts.verdict, QColor(0xFF, 0, 0), system.color(QPalette::Base)});
     verdictBox->setEnabled(false);

@@ -172,7 +172,6 @@ private slots:
     void greyedOutText_data();
     void greyedOutText();
     void informationIconIsSharp();
-    void largeTextsDrawAsLabelsDo();
     // Message boxes under a large system font.
     void messageBoxesKeepToTheScreen_data();
     void messageBoxesKeepToTheScreen();
@@ -1161,24 +1160,4 @@ void LayoutTest::messageBoxesKeepToTheScreen()
 }
 
 QTEST_MAIN(LayoutTest)
-void LayoutTest::largeTextsDrawAsLabelsDo()
-{
-    // Glyphs this large are beyond the toolkit's cache at every ratio: a large
-    // text label draws its text once and then from its pixels, which must be
-    // those of a plain label of the same look, after a change of text too.
-    QFont font = FormFont(QStringLiteral("Tahoma"), 9);
-    font.setPixelSize(70);
-    const ControlLook look{"large", {0, 0, 260, 90}, QStringLiteral("Зорвинка"), font, QColor(0, 0x40, 0x40), Qt::yellow};
-    QWidget window;
-    window.resize(260, 180);
-    QLabel* plain = MakeLabel(&window, look, Qt::AlignHCenter);
-    LargeTextLabel* large = MakeLargeTextLabel(&window, look, Qt::AlignHCenter);
-    large->move(0, 90);
-    LargeTextLabel::Prepare(look, Qt::AlignHCenter, window.devicePixelRatioF());
-    QCOMPARE(large->grab().toImage(), plain->grab().toImage());
-    plain->setText(QStringLiteral("Зелмо"));
-    large->setText(QStringLiteral("Зелмо"));
-    QCOMPARE(large->grab().toImage(), plain->grab().toImage());
-}
-
 #include "layout_test.moc"

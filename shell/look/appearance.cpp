@@ -10,11 +10,6 @@
 #include <QTranslator>
 #include <QWidget>
 
-#include <fontconfig/fontconfig.h>
-#include <malloc.h>
-
-#include <memory>
-
 #include "shell/look/classic_style.h"
 #include "shell/look/pictures.h"
 
@@ -27,41 +22,7 @@ bool webdingsLoaded = false;
 QHash<QString, QString> resolvedFamilies;
 QStringList installedFamilies;
 
-// Qt's own texts in Russian: the message boxes' buttons, the text boxes' edit
-// menu. The main menu shows none of them, so the catalogue (200 KB) is opened
-// on the first text asked for, not at start-up.
-class QtTexts final : public QTranslator {
-public:
-    using QTranslator::QTranslator;
-
-    QString translate(const char* context, const char* sourceText, const char* disambiguation, int n) const override
-    {
-        // Installing a translator asks it at once which way the language runs:
-        // Russian runs left to right, which is what an empty answer means.
-        if (qstrcmp(sourceText, "QT_LAYOUT_DIRECTION") == 0 && qstrcmp(context, "QGuiApplication") == 0)
-            return {};
-        if (!catalogue) {
-            catalogue = std::make_unique<QTranslator>();
-            (void)catalogue->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-        }
-        return catalogue->translate(context, sourceText, disambiguation, n);
-    }
-
-    bool isEmpty() const override { return false; }
-
-private:
-    mutable std::unique_ptr<QTranslator> catalogue; // not installed itself: this one asks it
-};
-
 } // namespace
-
-std::thread StartFontconfig()
-{
-    // One heap for every thread: fontconfig's would otherwise get a heap of
-    // its own, holding 100 KB more for the game's whole life.
-    mallopt(M_ARENA_MAX, 1);
-    return std::thread(&FcInit);
-}
 
 void InstallAppearance(QApplication& app)
 {
@@ -69,7 +30,10 @@ void InstallAppearance(QApplication& app)
     // the palette's button colour, raised 3-D buttons, sunken boxes and circles.
     QApplication::setStyle(new ClassicStyle);
     InstallFonts();
-    QCoreApplication::installTranslator(new QtTexts(&app));
+    // Qt's own texts in Russian: the message boxes' buttons, the text boxes' edit menu.
+    auto* qtTexts = new QTranslator(&app);
+    if (qtTexts->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qtTexts);
 }
 
 void InstallFonts()

@@ -10,8 +10,6 @@
 #include <QPixmap>
 #include <QString>
 
-#include <thread>
-
 // The globe's icon and cursor, which the browser helper shows too, live apart.
 #include "shell/look/globe.h"
 
@@ -19,11 +17,6 @@ class QApplication;
 class QWidget;
 
 namespace zelmo {
-
-// Starts fontconfig (its rules and its lists of installed fonts) on a thread
-// of its own. It needs no display, so it can run while QApplication connects
-// to one; join the thread before the first font is asked for.
-std::thread StartFontconfig();
 
 // Style, fonts and Qt's own Russian texts, once at start.
 void InstallAppearance(QApplication& app);

@@ -2,8 +2,6 @@
 // SPDX-FileCopyrightText: 2026 Zelmo team
 #include "shell/look/controls.h"
 
-#include <QFontInfo>
-#include <QHash>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -47,85 +45,6 @@ Label* SetUpLabel(Label* label, const ControlLook& look, Qt::Alignment alignment
 QLabel* MakeLabel(QWidget* parent, const ControlLook& look, Qt::Alignment alignment)
 {
     return SetUpLabel(new QLabel(look.text, parent), look, alignment);
-}
-
-namespace {
-
-// Drawn large texts, by what their drawing depends on; a handful at most.
-// Made on first use, so that loading the library runs no constructor.
-QHash<QString, QImage>& DrawnLargeTexts()
-{
-    static QHash<QString, QImage> texts;
-    return texts;
-}
-
-QString LargeTextKey(const QLabel& label, qreal ratio)
-{
-    const QPalette& palette = label.palette();
-    return QStringLiteral("%1|%2|%3|%4|%5x%6|%7|%8")
-        .arg(label.text(), label.font().key(), palette.color(label.foregroundRole()).name(QColor::HexArgb),
-             palette.color(label.backgroundRole()).name(QColor::HexArgb))
-        .arg(label.width())
-        .arg(label.height())
-        .arg(int(label.alignment()))
-        .arg(ratio);
-}
-
-// The toolkit keeps glyphs below 64 device pixels in its cache and fills larger
-// ones from their outlines on every paint.
-bool TooLargeForGlyphCache(const QLabel& label, qreal ratio)
-{
-    return QFontInfo(label.font()).pixelSize() * ratio >= 64;
-}
-
-const QImage& DrawnLargeText(const QLabel& label, qreal ratio)
-{
-    QHash<QString, QImage>& drawnLargeTexts = DrawnLargeTexts();
-    const QString key = LargeTextKey(label, ratio);
-    auto drawn = drawnLargeTexts.find(key);
-    if (drawn == drawnLargeTexts.end()) {
-        // Drawn by a plain twin, as the label itself would draw: a widget cannot
-        // be drawn into another device while it paints.
-        QLabel twin(label.text());
-        twin.setTextFormat(label.textFormat());
-        twin.setWordWrap(label.wordWrap());
-        twin.setAlignment(label.alignment());
-        twin.setFont(label.font());
-        twin.setPalette(label.palette());
-        twin.setAutoFillBackground(label.autoFillBackground());
-        twin.resize(label.size());
-        QImage image((QSizeF(label.size()) * ratio).toSize(), QImage::Format_RGB32); // the label is opaque
-        image.setDevicePixelRatio(ratio);
-        twin.render(&image);
-        drawn = drawnLargeTexts.insert(key, image);
-    }
-    return *drawn;
-}
-
-} // namespace
-
-void LargeTextLabel::Prepare(const ControlLook& look, Qt::Alignment alignment, qreal ratio)
-{
-    QLabel model(look.text);
-    SetUpLabel(&model, look, alignment);
-    if (TooLargeForGlyphCache(model, ratio))
-        DrawnLargeText(model, ratio);
-}
-
-void LargeTextLabel::paintEvent(QPaintEvent* event)
-{
-    const qreal ratio = devicePixelRatioF();
-    if (!TooLargeForGlyphCache(*this, ratio)) {
-        QLabel::paintEvent(event);
-        return;
-    }
-    const QImage& drawn = DrawnLargeText(*this, ratio);
-    QPainter(this).drawImage(0, 0, drawn);
-}
-
-LargeTextLabel* MakeLargeTextLabel(QWidget* parent, const ControlLook& look, Qt::Alignment alignment)
-{
-    return SetUpLabel(new LargeTextLabel(look.text, parent), look, alignment);
 }
 
 QPushButton* MakeButton(QWidget* parent, const ControlLook& look)

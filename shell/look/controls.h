@@ -26,24 +26,6 @@ struct ControlLook {
 // A label painting its own background; wraps its text and keeps its size.
 QLabel* MakeLabel(QWidget* parent, const ControlLook& look, Qt::Alignment alignment = Qt::AlignLeft);
 
-// A label in a font so large at the screen's ratio that the toolkit would draw
-// its glyphs from their outlines on every paint (the board's title at 3x, 72
-// device pixels high): its text is drawn once for each ratio, into pixels that
-// every label of the same look shares. Prepare() draws them ahead, for a label
-// yet to be made.
-class LargeTextLabel : public QLabel {
-    Q_OBJECT
-public:
-    using QLabel::QLabel;
-
-    static void Prepare(const ControlLook& look, Qt::Alignment alignment, qreal ratio);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-};
-
-LargeTextLabel* MakeLargeTextLabel(QWidget* parent, const ControlLook& look, Qt::Alignment alignment = Qt::AlignLeft);
-
 // A push button that Enter presses while it has the focus, as Space does: the
 // forms' keyboard. No button is a default, so Enter elsewhere presses none.
 class FormButton : public QPushButton {
