@@ -16,11 +16,22 @@
 namespace zelmo {
 namespace {
 
-const QString kWineFonts = QStringLiteral("/usr/share/wine/fonts/");
+constexpr char kWineFonts[] = "/usr/share/wine/fonts/";
 bool webdingsLoaded = false;
-// Design family -> installed family, filled on first use and emptied when fonts are added.
-QHash<QString, QString> resolvedFamilies;
-QStringList installedFamilies;
+
+// Design family -> installed family, and Qt's list of families, filled on
+// first use and emptied when fonts are added. Made on first use, so that
+// loading the library runs no constructor.
+struct KnownFamilies {
+    QHash<QString, QString> resolved;
+    QStringList installed;
+};
+
+KnownFamilies& Families()
+{
+    static KnownFamilies families;
+    return families;
+}
 
 } // namespace
 
@@ -39,11 +50,11 @@ void InstallAppearance(QApplication& app)
 void InstallFonts()
 {
     // Not Wine's tahomabd.ttf: it draws Cyrillic at regular weight, badly spaced.
-    QFontDatabase::addApplicationFont(kWineFonts + QStringLiteral("tahoma.ttf"));
-    webdingsLoaded = QFontDatabase::addApplicationFont(kWineFonts + QStringLiteral("webdings.ttf")) >= 0
+    QFontDatabase::addApplicationFont(QLatin1String(kWineFonts) + QLatin1String("tahoma.ttf"));
+    webdingsLoaded = QFontDatabase::addApplicationFont(QLatin1String(kWineFonts) + QLatin1String("webdings.ttf")) >= 0
         || QFontDatabase::hasFamily(QStringLiteral("Webdings"));
-    resolvedFamilies.clear();
-    installedFamilies.clear();
+    Families().resolved.clear();
+    Families().installed.clear();
 }
 
 bool HasWebdings()
@@ -66,6 +77,8 @@ QString ResolvedFamily(const QString& family)
          {QStringLiteral("URW Bookman [UKWN]"), QStringLiteral("URW Bookman"), QStringLiteral("TeX Gyre Bonum")}},
         {QStringLiteral("Tahoma"), {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")}},
     };
+    QHash<QString, QString>& resolvedFamilies = Families().resolved;
+    QStringList& installedFamilies = Families().installed;
     auto it = resolvedFamilies.find(family);
     if (it != resolvedFamilies.end())
         return *it;
@@ -97,8 +110,8 @@ QString ResolvedFamily(const QString& family, int weight)
     // Bold Tahoma comes from DejaVu Sans Condensed Bold: as wide as Tahoma Bold,
     // of the same family of shapes, with a real Cyrillic bold.
     static const QString boldTahoma = QStringLiteral("DejaVu Sans Condensed");
-    const QString resolved = ResolvedFamily(family); // also lists the installed families
-    if (weight >= QFont::DemiBold && family == QLatin1String("Tahoma") && installedFamilies.contains(boldTahoma))
+    QString resolved = ResolvedFamily(family); // also lists the installed families
+    if (weight >= QFont::DemiBold && family == QLatin1String("Tahoma") && Families().installed.contains(boldTahoma))
         return boldTahoma;
     return resolved;
 }
