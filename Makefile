@@ -1,25 +1,33 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 Zelmo team
-# The front door: everything else is in the CMake presets.
+# Building, testing and running over the CMake presets. It installs no
+# package (./make does that first, then comes here), so it is also what a
+# packager's makefile route runs: `make`, `make test` or `make check`, and
+# `make install DESTDIR=...`.
 PRESET ?= $(if $(CI),ci,default)
 BUILD_DIR := build/$(PRESET)
+JOBS ?= $(shell nproc)
+# The prefix that the build is configured with and `make install` installs
+# under. Those who stage an install into DESTDIR make packages, which live in
+# /usr; for an install of your own, say prefix=/usr/local.
+prefix ?= /usr
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all deps configure build test run bench snapshots clean
+.PHONY: all configure build test check install run bench snapshots clean
 
 all: build
 
-deps:
-	@tools/install-deps
-
-configure: deps
-	@cmake --preset $(PRESET) >/dev/null
+configure:
+	@cmake --preset $(PRESET) -DCMAKE_INSTALL_PREFIX=$(prefix) >/dev/null
 
 build: configure
-	@cmake --build --preset $(PRESET) -j$$(nproc)
+	@cmake --build --preset $(PRESET) -j$(JOBS)
 
-test: build
+test check: build
 	@ctest --preset $(PRESET)
+
+install: build
+	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR)
 
 run:
 	@tools/run-game --check-display

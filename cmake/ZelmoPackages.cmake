@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 Zelmo team
 # The Debian packages and the source release, as CPack makes them: the game
 # in `zelmo`, which needs no Qt WebEngine; the site windows' helper in
-# `zelmo-browser`, which the game recommends; the tracked tree in
+# `zelmo-browser`, which the game suggests; the tracked tree in
 # zelmo-<version>.tar.xz.
 
 set(CPACK_DEB_COMPONENT_INSTALL ON)
@@ -19,7 +19,9 @@ if(ZELMO_HAVE_WEBENGINE)
 The windows that show the authors' web sites in Zelmo, a number-guessing
 game of cows and bulls, in the game's own look, with Qt WebEngine. Without
 this package, the game opens those sites in the desktop's web browser.")
-    set(CPACK_DEBIAN_GAME_PACKAGE_RECOMMENDS "zelmo-browser (= ${CPACK_PACKAGE_VERSION}), ${CPACK_DEBIAN_GAME_PACKAGE_RECOMMENDS}")
+    # Suggested, not recommended: apt installs what is recommended, and Qt
+    # WebEngine would more than double what `apt install zelmo` brings.
+    set(CPACK_DEBIAN_GAME_PACKAGE_SUGGESTS "zelmo-browser (= ${CPACK_PACKAGE_VERSION})")
 endif()
 set(CPACK_DEBIAN_PACKAGE_SOURCE zelmo)
 
