@@ -2,8 +2,8 @@
 # SPDX-FileCopyrightText: 2026 Zelmo team
 # The Debian packages and the source release, as CPack makes them: the game
 # in `zelmo`, which needs no Qt WebEngine; the site windows' helper in
-# `zelmo-browser`, which the game suggests; the tracked tree in
-# zelmo-<version>.tar.xz.
+# `zelmo-browser`, which the game suggests; the commit's tree in
+# zelmo-<version>.tar.xz (`--target dist`).
 
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_ALL game)
@@ -34,8 +34,10 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/ZelmoCPack.cmake.in ${PROJECT_BINARY_DI
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/ZelmoCPack.cmake)
 set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/ZelmoDebFixup.cmake)
 
-# The source release: the files git tracks, or, outside git, the tree without
-# build output; ZelmoCPack.cmake gathers them when cpack runs.
+# The source release, from git (tools/make-release); CPack's own
+# package_source stops and says so (ZelmoCPack.cmake).
 set(CPACK_SOURCE_GENERATOR TXZ)
-set(CPACK_SOURCE_PACKAGE_FILE_NAME zelmo-${CPACK_PACKAGE_VERSION})
 set(CPACK_VERBATIM_VARIABLES ON)
+add_custom_target(dist
+    COMMAND sh ${PROJECT_SOURCE_DIR}/tools/make-release ${CPACK_PACKAGE_VERSION} ${PROJECT_BINARY_DIR}/zelmo-${CPACK_PACKAGE_VERSION}.tar.xz
+    COMMENT "Making zelmo-${CPACK_PACKAGE_VERSION}.tar.xz from the commit that HEAD names" VERBATIM)
