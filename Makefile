@@ -6,11 +6,16 @@
 # `make install DESTDIR=...`.
 PRESET ?= $(if $(CI),ci,default)
 BUILD_DIR := build/$(PRESET)
+# Builds as many jobs at once as make was given (a packager's tools say),
+# else one a processor.
 JOBS ?= $(shell nproc)
+parallel = $(or $(filter -j%,$(MAKEFLAGS)),-j$(JOBS))
 # The prefix that the build is configured with and `make install` installs
-# under. Those who stage an install into DESTDIR make packages, which live in
-# /usr; for an install of your own, say prefix=/usr/local.
+# under, and the game's folder in it. Those who stage an install into
+# DESTDIR make packages, which live in /usr, with the games in /usr/games;
+# for an install of your own, say prefix=/usr/local (or bindir=bin).
 prefix ?= /usr
+bindir ?= games
 MAKEFLAGS += --no-print-directory
 
 .PHONY: all configure build test check install run bench snapshots clean
@@ -18,10 +23,10 @@ MAKEFLAGS += --no-print-directory
 all: build
 
 configure:
-	@cmake --preset $(PRESET) -DCMAKE_INSTALL_PREFIX=$(prefix) >/dev/null
+	@cmake --preset $(PRESET) -DCMAKE_INSTALL_PREFIX=$(prefix) -DCMAKE_INSTALL_BINDIR=$(bindir) >/dev/null
 
 build: configure
-	@cmake --build --preset $(PRESET) -j$(JOBS)
+	@cmake --build --preset $(PRESET) $(parallel)
 
 test check: build
 	@ctest --preset $(PRESET)
