@@ -1,25 +1,38 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 Zelmo team
-# The front door: everything else is in the CMake presets.
+# Building, testing and running over the CMake presets. It installs no
+# package (./make does that first, then comes here), so it is also what a
+# packager's makefile route runs: `make`, `make test` or `make check`, and
+# `make install DESTDIR=...`.
 PRESET ?= $(if $(CI),ci,default)
 BUILD_DIR := build/$(PRESET)
+# Builds as many jobs at once as make was given (a packager's tools say),
+# else one a processor.
+JOBS ?= $(shell nproc)
+parallel = $(or $(filter -j%,$(MAKEFLAGS)),-j$(JOBS))
+# The prefix that the build is configured with and `make install` installs
+# under, and the game's folder in it. Those who stage an install into
+# DESTDIR make packages, which live in /usr, with the games in /usr/games;
+# for an install of your own, say prefix=/usr/local (or bindir=bin).
+prefix ?= /usr
+bindir ?= games
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all deps configure build test run bench snapshots clean
+.PHONY: all configure build test check install run bench snapshots clean
 
 all: build
 
-deps:
-	@tools/install-deps
-
-configure: deps
-	@cmake --preset $(PRESET) >/dev/null
+configure:
+	@cmake --preset $(PRESET) -DCMAKE_INSTALL_PREFIX=$(prefix) -DCMAKE_INSTALL_BINDIR=$(bindir) >/dev/null
 
 build: configure
-	@cmake --build --preset $(PRESET) -j$$(nproc)
+	@cmake --build --preset $(PRESET) $(parallel)
 
-test: build
+test check: build
 	@ctest --preset $(PRESET)
+
+install: build
+	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR)
 
 run:
 	@tools/run-game --check-display

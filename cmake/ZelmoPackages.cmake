@@ -3,8 +3,8 @@
 # The Debian packages and the source release, as CPack makes them: the game
 # in `zelmo`, which needs no Qt WebEngine; its pictures' data file in
 # `zelmo-data`, for all architectures; the site windows' helper in
-# `zelmo-browser`, which the game recommends; the tracked tree in
-# zelmo-<version>.tar.xz.
+# `zelmo-browser`, which the game suggests; the commit's tree in
+# zelmo-<version>.tar.xz (`--target dist`).
 
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_ALL game data)
@@ -28,7 +28,9 @@ if(ZELMO_HAVE_WEBENGINE)
 The windows that show the authors' web sites in Zelmo, a number-guessing
 game of cows and bulls, in the game's own look, with Qt WebEngine. Without
 this package, the game opens those sites in the desktop's web browser.")
-    set(CPACK_DEBIAN_GAME_PACKAGE_RECOMMENDS "zelmo-browser (= ${CPACK_PACKAGE_VERSION}), ${CPACK_DEBIAN_GAME_PACKAGE_RECOMMENDS}")
+    # Suggested, not recommended: apt installs what is recommended, and Qt
+    # WebEngine would more than double what `apt install zelmo` brings.
+    set(CPACK_DEBIAN_GAME_PACKAGE_SUGGESTS "zelmo-browser (= ${CPACK_PACKAGE_VERSION})")
 endif()
 set(CPACK_DEBIAN_PACKAGE_SOURCE zelmo)
 
@@ -41,8 +43,10 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/ZelmoCPack.cmake.in ${PROJECT_BINARY_DI
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/ZelmoCPack.cmake)
 set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/ZelmoDebFixup.cmake)
 
-# The source release: the files git tracks, or, outside git, the tree without
-# build output; ZelmoCPack.cmake gathers them when cpack runs.
+# The source release, from git (tools/make-release); CPack's own
+# package_source stops and says so (ZelmoCPack.cmake).
 set(CPACK_SOURCE_GENERATOR TXZ)
-set(CPACK_SOURCE_PACKAGE_FILE_NAME zelmo-${CPACK_PACKAGE_VERSION})
 set(CPACK_VERBATIM_VARIABLES ON)
+add_custom_target(dist
+    COMMAND sh ${PROJECT_SOURCE_DIR}/tools/make-release ${CPACK_PACKAGE_VERSION} ${PROJECT_BINARY_DIR}/zelmo-${CPACK_PACKAGE_VERSION}.tar.xz
+    COMMENT "Making zelmo-${CPACK_PACKAGE_VERSION}.tar.xz from the commit that HEAD names" VERBATIM)

@@ -4,39 +4,74 @@
 # whenever and by whomever they are built: one release time, no build paths,
 # fixed permissions and no RUNPATH.
 
-# zelmo_changelog_epoch(OUT FILE): the time of the newest entry of a Debian
-# changelog, in seconds since 1970, from its " -- name <mail>  date" line.
-function(zelmo_changelog_epoch out file)
-    file(STRINGS ${file} lines REGEX "^ -- .*  ")
-    if(NOT lines)
-        message(FATAL_ERROR "${file}: no \" -- name <mail>  date\" line")
-    endif()
-    list(GET lines 0 line)
-    set(month_names Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
-    if(NOT line MATCHES "  [A-Za-z]+, ([0-9]+) ([A-Za-z]+) ([0-9]+) ([0-9]+):([0-9]+):([0-9]+) ([-+])([0-9][0-9])([0-9][0-9])$")
-        message(FATAL_ERROR "${file}: no date in \"${line}\"")
-    endif()
-    set(day ${CMAKE_MATCH_1})
-    list(FIND month_names ${CMAKE_MATCH_2} month)
-    if(month EQUAL -1)
-        message(FATAL_ERROR "${file}: no month \"${CMAKE_MATCH_2}\" in \"${line}\"")
-    endif()
-    # Days since 1970-01-01 of a date in the proleptic Gregorian calendar,
-    # counted in years that start on 1 March.
-    math(EXPR shifted "(${month} + 10) % 12")
-    math(EXPR year "${CMAKE_MATCH_3} - 1 + (${month} + 10) / 12")
-    math(EXPR days "${year} * 365 + ${year} / 4 - ${year} / 100 + ${year} / 400 + (153 * ${shifted} + 2) / 5 + ${day} - 1 - 719468")
-    math(EXPR offset "${CMAKE_MATCH_8} * 3600 + ${CMAKE_MATCH_9} * 60")
-    if(CMAKE_MATCH_7 STREQUAL "-")
-        math(EXPR offset "-${offset}")
-    endif()
-    math(EXPR epoch "${days} * 86400 + ${CMAKE_MATCH_4} * 3600 + ${CMAKE_MATCH_5} * 60 + ${CMAKE_MATCH_6} - ${offset}")
+# zelmo_date_epoch(OUT YEAR MONTH DAY): midnight UTC of a date, in seconds
+# since 1970, counted in years of the proleptic Gregorian calendar that start
+# on 1 March.
+function(zelmo_date_epoch out year month day)
+    math(EXPR shifted "(${month} + 9) % 12")
+    math(EXPR y "${year} - 1 + (${month} + 9) / 12")
+    math(EXPR days "${y} * 365 + ${y} / 4 - ${y} / 100 + ${y} / 400 + (153 * ${shifted} + 2) / 5 + ${day} - 1 - 719468")
+    math(EXPR epoch "${days} * 86400")
     set(${out} ${epoch} PARENT_SCOPE)
+endfunction()
+
+# The release notes, NEWS: each release a heading "Zelmo VERSION (YYYY-MM-DD)",
+# underlined, then items "* ..." whose further lines are indented.
+set(ZELMO_NEWS_HEADING "^Zelmo ([^ ]+) \\(([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9])\\)$")
+
+# zelmo_news_epoch(OUT FILE): the newest release's date in NEWS, as seconds.
+function(zelmo_news_epoch out file)
+    file(STRINGS ${file} headings REGEX "${ZELMO_NEWS_HEADING}")
+    if(NOT headings)
+        message(FATAL_ERROR "${file}: no \"Zelmo VERSION (YYYY-MM-DD)\" heading")
+    endif()
+    list(GET headings 0 heading)
+    string(REGEX MATCH "${ZELMO_NEWS_HEADING}" heading "${heading}")
+    zelmo_date_epoch(epoch ${CMAKE_MATCH_2} ${CMAKE_MATCH_3} ${CMAKE_MATCH_4})
+    set(${out} ${epoch} PARENT_SCOPE)
+endfunction()
+
+# zelmo_debian_changelog(NEWS OUT MAINTAINER): NEWS as a Debian changelog,
+# one entry a release, each dated at midnight UTC of its day.
+function(zelmo_debian_changelog news out maintainer)
+    file(STRINGS ${news} lines)
+    set(text "")
+    set(entry "")
+    foreach(line IN LISTS lines)
+        if(line MATCHES "${ZELMO_NEWS_HEADING}")
+            if(entry)
+                string(APPEND text "${entry}\n${trailer}\n")
+            endif()
+            zelmo_date_epoch(epoch ${CMAKE_MATCH_2} ${CMAKE_MATCH_3} ${CMAKE_MATCH_4})
+            # string(TIMESTAMP) formats SOURCE_DATE_EPOCH when it is set.
+            set(saved "$ENV{SOURCE_DATE_EPOCH}")
+            set(ENV{SOURCE_DATE_EPOCH} ${epoch})
+            string(TIMESTAMP date "%a, %d %b %Y %H:%M:%S +0000" UTC)
+            set(ENV{SOURCE_DATE_EPOCH} "${saved}")
+            set(entry "zelmo (${CMAKE_MATCH_1}) unstable; urgency=medium\n\n")
+            set(trailer " -- ${maintainer}  ${date}\n")
+        elseif(line MATCHES "^\\* ")
+            string(APPEND entry "  ${line}\n")
+        elseif(line MATCHES "^  ")
+            string(APPEND entry "  ${line}\n")
+        elseif(NOT line MATCHES "^=*$")
+            message(FATAL_ERROR "${news}: \"${line}\" is neither a heading nor an item")
+        endif()
+    endforeach()
+    if(NOT entry)
+        message(FATAL_ERROR "${news}: no \"Zelmo VERSION (YYYY-MM-DD)\" heading")
+    endif()
+    string(APPEND text "${entry}\n${trailer}")
+    # Written only when it changes, so that what is made from it is not made again.
+    file(WRITE ${out}.new "${text}")
+    file(COPY_FILE ${out}.new ${out} ONLY_IF_DIFFERENT)
+    file(REMOVE ${out}.new)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${news})
 endfunction()
 
 # The release time, SOURCE_DATE_EPOCH: the packager's own if set; in a git
 # checkout the last commit's; in a source release the one it was made with
-# (packaging/source-date-epoch); else the changelog's newest entry.
+# (packaging/source-date-epoch); else the newest release's day in NEWS.
 set(ZELMO_EPOCH_FILE ${PROJECT_SOURCE_DIR}/packaging/source-date-epoch)
 set(ZELMO_SOURCE_DATE_EPOCH "")
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
@@ -55,8 +90,8 @@ if(NOT ZELMO_SOURCE_DATE_EPOCH AND EXISTS ${ZELMO_EPOCH_FILE})
     set(epoch_from "the source release")
 endif()
 if(NOT ZELMO_SOURCE_DATE_EPOCH)
-    zelmo_changelog_epoch(ZELMO_SOURCE_DATE_EPOCH ${PROJECT_SOURCE_DIR}/packaging/changelog)
-    set(epoch_from "packaging/changelog")
+    zelmo_news_epoch(ZELMO_SOURCE_DATE_EPOCH ${PROJECT_SOURCE_DIR}/NEWS)
+    set(epoch_from "NEWS")
 endif()
 if(NOT ZELMO_SOURCE_DATE_EPOCH MATCHES "^[0-9]+$")
     message(FATAL_ERROR "SOURCE_DATE_EPOCH \"${ZELMO_SOURCE_DATE_EPOCH}\" (from ${epoch_from}) is no number of seconds")
