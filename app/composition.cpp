@@ -10,7 +10,7 @@
 #include "screens/link_window.h"
 #include "screens/main_menu.h"
 #include "screens/options_screen.h"
-#include "shell/look/form_screen.h"
+#include "shell/kit/form_screen.h"
 #include "shell/sites/process_browser_host.h"
 #include "shell/sites/site_windows.h"
 

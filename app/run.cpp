@@ -7,8 +7,8 @@
 #include "app/composition.h"
 #include "app/startup.h"
 #include "engine/system_sources.h"
-#include "shell/look/appearance.h"
-#include "shell/message_box.h"
+#include "shell/kit/appearance.h"
+#include "shell/kit/message_box.h"
 #include "shell/sites/desktop_links.h"
 
 #ifndef ZELMO_APP_ID

@@ -7,7 +7,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include "screens/game_board.h"
-#include "shell/look/form_screen.h"
+#include "shell/kit/form_screen.h"
 
 namespace zelmo {
 

@@ -23,8 +23,8 @@
 #include <functional>
 #include <vector>
 
-#include "shell/look/pictures.h"
-#include "shell/look/pixels_format.h"
+#include "shell/pictures/pictures.h"
+#include "shell/pictures/pixels_format.h"
 
 namespace {
 

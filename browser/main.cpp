@@ -18,7 +18,7 @@
 #include <cstdio>
 #include <unistd.h>
 
-#include "shell/look/globe.h"
+#include "shell/pictures/globe.h"
 #include "shell/sites/process_browser_host.h"
 #include "shell/sites/site_windows.h"
 

@@ -2,9 +2,9 @@
 // SPDX-FileCopyrightText: 2026 Zelmo team
 #include "screens/about_screen.h"
 
-#include "shell/look/appearance.h"
-#include "shell/look/controls.h"
-#include "shell/look/readable_colour.h"
+#include "shell/kit/appearance.h"
+#include "shell/kit/controls.h"
+#include "shell/style/readable_colour.h"
 #include "shell/screen_manager.h"
 #include "shell/settings.h"
 

@@ -7,8 +7,8 @@
 #include <QFont>
 
 #include "engine/seams.h"
-#include "shell/look/controls.h"
-#include "shell/look/form_screen.h"
+#include "shell/kit/controls.h"
+#include "shell/kit/form_screen.h"
 
 class QLabel;
 class QLineEdit;

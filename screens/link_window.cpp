@@ -7,9 +7,9 @@
 #include <QUrl>
 #include <QWindow>
 
-#include "shell/look/appearance.h"
+#include "shell/kit/appearance.h"
 #include "shell/sites/browser_host.h"
-#include "shell/look/form_screen.h"
+#include "shell/kit/form_screen.h"
 #include "shell/settings.h"
 #include "shell/sites/site_windows.h"
 

@@ -3,10 +3,10 @@
 #include "screens/main_menu.h"
 
 #include "engine/engine.h"
-#include "shell/look/appearance.h"
+#include "shell/kit/appearance.h"
 #include "shell/chosen_variant.h"
-#include "shell/look/controls.h"
-#include "shell/look/readable_colour.h"
+#include "shell/kit/controls.h"
+#include "shell/style/readable_colour.h"
 #include "shell/screen_manager.h"
 #include "shell/settings.h"
 

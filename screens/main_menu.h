@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Zelmo team
 #pragma once
 
-#include "shell/look/form_screen.h"
+#include "shell/kit/form_screen.h"
 
 class QLabel;
 class QPushButton;

@@ -4,8 +4,8 @@
 
 #include <QRadioButton>
 
-#include "shell/look/appearance.h"
-#include "shell/look/controls.h"
+#include "shell/kit/appearance.h"
+#include "shell/kit/controls.h"
 #include "shell/screen_manager.h"
 
 namespace zelmo {

@@ -6,7 +6,7 @@
 
 #include "engine/game_variant.h"
 #include "shell/chosen_variant.h"
-#include "shell/look/form_screen.h"
+#include "shell/kit/form_screen.h"
 
 class QLabel;
 class QPushButton;

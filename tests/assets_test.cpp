@@ -14,9 +14,9 @@
 #include <tuple>
 #include <utility>
 
-#include "shell/look/appearance.h"
-#include "shell/look/pictures.h"
-#include "shell/look/pixels_format.h"
+#include "shell/kit/appearance.h"
+#include "shell/pictures/pictures.h"
+#include "shell/pictures/pixels_format.h"
 
 using namespace zelmo;
 

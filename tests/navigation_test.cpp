@@ -11,7 +11,7 @@
 
 #include "fakes/game_rig.h"
 #include "fakes/url_catcher.h"
-#include "shell/message_box.h"
+#include "shell/kit/message_box.h"
 #include "shell/settings.h"
 #include "shell/sites/site_windows.h"
 

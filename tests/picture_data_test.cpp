@@ -14,7 +14,7 @@
 #include <unistd.h>
 
 #include "fakes/game_rig.h"
-#include "shell/look/pictures.h"
+#include "shell/pictures/pictures.h"
 
 using namespace zelmo;
 using fakes::GameRig;

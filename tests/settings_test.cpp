@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QTest>
 
-#include "shell/look/controls.h"
+#include "shell/kit/controls.h"
 #include "shell/settings.h" // the awkward values, from tests/CMakeLists.txt
 
 using namespace zelmo;

@@ -12,9 +12,9 @@
 #include "app/composition.h"
 #include "engine/system_sources.h"
 #include "engine/texts.h"
-#include "shell/look/appearance.h"
-#include "shell/message_box.h"
-#include "shell/look/pictures.h"
+#include "shell/kit/appearance.h"
+#include "shell/kit/message_box.h"
+#include "shell/pictures/pictures.h"
 
 namespace {
 

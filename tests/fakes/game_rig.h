@@ -12,7 +12,7 @@
 #include "engine/system_sources.h"
 #include "fakes/engine_fakes.h"
 #include "fakes/fake_browser_host.h"
-#include "shell/look/appearance.h"
+#include "shell/kit/appearance.h"
 
 namespace zelmo::fakes {
 

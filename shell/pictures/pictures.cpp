@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Zelmo team
-#include "shell/look/pictures.h"
+#include "shell/pictures/pictures.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -25,7 +25,7 @@
 #include <sys/mman.h>
 #endif
 
-#include "shell/look/pixels_format.h"
+#include "shell/pictures/pixels_format.h"
 
 namespace zelmo {
 namespace {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Zelmo team
-#include "shell/look/classic_style.h"
+#include "shell/style/classic_style.h"
 
 #include <algorithm>
 
@@ -12,8 +12,8 @@
 #include <QStyleOption>
 #include <QtMath>
 
-#include "shell/look/device_pixels.h"
-#include "shell/look/readable_colour.h"
+#include "shell/style/device_pixels.h"
+#include "shell/style/readable_colour.h"
 
 namespace zelmo {
 namespace {

@@ -58,7 +58,7 @@ inline QRect ShownPart(QSize pictureLogical, QSize boxLogical, qreal ratio)
 }
 
 // The layout of a picture's ready pixels, written by tools/export-pictures and
-// read by shell/look/pictures.cpp: a header of seven 32-bit unsigned fields,
+// read by shell/pictures/pictures.cpp: a header of seven 32-bit unsigned fields,
 // little-endian (PixelsHeader), then the rows of the part of the picture at
 // (left, top), width x height: all of it, or for a picture shown only through
 // a smaller box, what the box shows. Each pixel is 4 bytes, blue, green, red

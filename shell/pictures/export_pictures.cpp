@@ -5,7 +5,7 @@
 //   export-pictures OUTDIR PICTURE... [--raw PICTURE...]
 //   PICTURE: NAME:WIDTHxHEIGHT[:BOXWIDTHxBOXHEIGHT]
 // writes OUTDIR/Rx/NAME.pixels for each :/assets/NAME.svg and each ratio R in
-// kReadyPictureRatios, in the layout of shell/look/pixels_format.h: as an LZ4
+// kReadyPictureRatios, in the layout of shell/pictures/pixels_format.h: as an LZ4
 // frame, or raw for the pictures after --raw. A picture that the game only
 // shows centred in a smaller box keeps just the part that the box shows.
 #include <QDir>
@@ -23,7 +23,7 @@
 #include <cstring>
 #include <memory>
 
-#include "shell/look/pixels_format.h"
+#include "shell/pictures/pixels_format.h"
 
 namespace {
 

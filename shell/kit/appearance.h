@@ -11,7 +11,7 @@
 #include <QString>
 
 // The globe's icon and cursor, which the browser helper shows too, live apart.
-#include "shell/look/globe.h"
+#include "shell/pictures/globe.h"
 
 class QApplication;
 class QWidget;

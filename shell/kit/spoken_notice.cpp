@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Zelmo team
-#include "shell/spoken_notice.h"
+#include "shell/kit/spoken_notice.h"
 
 #include <QAccessibleWidget>
 #include <QEvent>

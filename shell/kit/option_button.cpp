@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Zelmo team
-#include "shell/look/option_button.h"
+#include "shell/kit/option_button.h"
 
 #include <QAccessibleWidget>
 #include <QKeyEvent>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Zelmo team
-#include "shell/look/globe.h"
+#include "shell/pictures/globe.h"
 
-#include "shell/look/pictures.h"
+#include "shell/pictures/pictures.h"
 
 namespace zelmo {
 

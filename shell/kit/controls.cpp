@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Zelmo team
-#include "shell/look/controls.h"
+#include "shell/kit/controls.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "shell/look/appearance.h"
-#include "shell/look/classic_style.h"
-#include "shell/look/device_pixels.h"
-#include "shell/look/form_screen.h"
-#include "shell/look/option_button.h"
-#include "shell/look/pictures.h"
-#include "shell/look/pixels_format.h"
+#include "shell/kit/appearance.h"
+#include "shell/style/classic_style.h"
+#include "shell/style/device_pixels.h"
+#include "shell/kit/form_screen.h"
+#include "shell/kit/option_button.h"
+#include "shell/pictures/pictures.h"
+#include "shell/pictures/pixels_format.h"
 
 namespace zelmo {
 namespace {

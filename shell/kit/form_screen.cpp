@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Zelmo team
-#include "shell/look/form_screen.h"
+#include "shell/kit/form_screen.h"
 
 #include <QAccessibleWidget>
 #include <QCloseEvent>
@@ -8,9 +8,9 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "shell/look/appearance.h"
-#include "shell/look/controls.h"
-#include "shell/placement.h"
+#include "shell/kit/appearance.h"
+#include "shell/kit/controls.h"
+#include "shell/kit/placement.h"
 
 namespace zelmo {
 QPoint PlaceOnScreen(const std::optional<QPoint>& wanted, QSize size, const QRect& screen, const QRect& area)

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Zelmo team
-#include "shell/look/readable_colour.h"
+#include "shell/style/readable_colour.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Zelmo team
-#include "shell/message_box.h"
+#include "shell/kit/message_box.h"
 
 #include <algorithm>
 
@@ -14,7 +14,7 @@
 #include <QShowEvent>
 #include <QStyle>
 
-#include "shell/placement.h"
+#include "shell/kit/placement.h"
 
 namespace zelmo {
 namespace {

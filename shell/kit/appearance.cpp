@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Zelmo team
-#include "shell/look/appearance.h"
+#include "shell/kit/appearance.h"
 
 #include <QApplication>
 #include <QFile>
@@ -10,8 +10,8 @@
 #include <QTranslator>
 #include <QWidget>
 
-#include "shell/look/classic_style.h"
-#include "shell/look/pictures.h"
+#include "shell/style/classic_style.h"
+#include "shell/pictures/pictures.h"
 
 namespace zelmo {
 namespace {
