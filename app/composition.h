@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "engine/engine.h"
-#include "shell/sites/browser_host.h"
-#include "shell/screen_manager.h"
 #include "shell/on_demand.h"
+#include "shell/screen_manager.h"
+#include "shell/sites/browser_host.h"
 
 namespace zelmo {
 

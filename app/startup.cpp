@@ -7,7 +7,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include "screens/game_board.h"
-#include "shell/kit/form_screen.h"
+#include "shell/kit/first_frame.h"
 
 namespace zelmo {
 

@@ -4,9 +4,9 @@
 
 #include "shell/kit/appearance.h"
 #include "shell/kit/controls.h"
-#include "shell/style/readable_colour.h"
 #include "shell/screen_manager.h"
 #include "shell/settings.h"
+#include "shell/style/readable_colour.h"
 
 namespace zelmo {
 namespace {

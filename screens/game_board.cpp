@@ -12,12 +12,12 @@
 #include "engine/engine.h"
 #include "engine/guess_input.h"
 #include "engine/texts.h"
-#include "shell/kit/appearance.h"
 #include "shell/chosen_variant.h"
+#include "shell/kit/appearance.h"
 #include "shell/kit/controls.h"
-#include "shell/style/readable_colour.h"
-#include "shell/screen_manager.h"
 #include "shell/kit/spoken_notice.h"
+#include "shell/screen_manager.h"
+#include "shell/style/readable_colour.h"
 
 namespace zelmo {
 namespace {

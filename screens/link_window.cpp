@@ -7,10 +7,10 @@
 #include <QUrl>
 #include <QWindow>
 
+#include "shell/kit/accessible_roles.h"
 #include "shell/kit/appearance.h"
-#include "shell/sites/browser_host.h"
-#include "shell/kit/form_screen.h"
 #include "shell/settings.h"
+#include "shell/sites/browser_host.h"
 #include "shell/sites/site_windows.h"
 
 namespace zelmo {

@@ -3,12 +3,12 @@
 #include "screens/main_menu.h"
 
 #include "engine/engine.h"
-#include "shell/kit/appearance.h"
 #include "shell/chosen_variant.h"
+#include "shell/kit/appearance.h"
 #include "shell/kit/controls.h"
-#include "shell/style/readable_colour.h"
 #include "shell/screen_manager.h"
 #include "shell/settings.h"
+#include "shell/style/readable_colour.h"
 
 namespace zelmo {
 namespace {

@@ -28,14 +28,14 @@
 #include "fakes/game_rig.h"
 #include "fakes/url_catcher.h"
 #include "screens/main_menu.h"
+#include "shell/kit/appearance.h"
 #include "shell/kit/controls.h"
 #include "shell/kit/form_screen.h"
-#include "shell/kit/appearance.h"
+#include "shell/kit/message_box.h"
+#include "shell/pictures/pictures.h"
+#include "shell/settings.h"
 #include "shell/style/classic_style.h"
 #include "shell/style/readable_colour.h"
-#include "shell/pictures/pictures.h"
-#include "shell/kit/message_box.h"
-#include "shell/settings.h"
 
 using namespace zelmo;
 using fakes::GameRig;

@@ -10,8 +10,8 @@
 #include <QTranslator>
 #include <QWidget>
 
-#include "shell/style/classic_style.h"
 #include "shell/pictures/pictures.h"
+#include "shell/style/classic_style.h"
 
 namespace zelmo {
 namespace {

@@ -6,13 +6,13 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "shell/kit/accessible_roles.h"
 #include "shell/kit/appearance.h"
-#include "shell/style/classic_style.h"
-#include "shell/style/device_pixels.h"
-#include "shell/kit/form_screen.h"
 #include "shell/kit/option_button.h"
 #include "shell/pictures/pictures.h"
 #include "shell/pictures/pixels_format.h"
+#include "shell/style/classic_style.h"
+#include "shell/style/device_pixels.h"
 
 namespace zelmo {
 namespace {

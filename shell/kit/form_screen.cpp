@@ -2,14 +2,14 @@
 // SPDX-FileCopyrightText: 2026 Zelmo team
 #include "shell/kit/form_screen.h"
 
-#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QTimer>
 
+#include "shell/kit/accessible_roles.h"
 #include "shell/kit/appearance.h"
 #include "shell/kit/controls.h"
+#include "shell/kit/first_frame.h"
 #include "shell/kit/placement.h"
 
 namespace zelmo {
@@ -18,63 +18,6 @@ QPoint PlaceOnScreen(const std::optional<QPoint>& wanted, QSize size, const QRec
     if (!wanted)
         return area.center() - QPoint(size.width() / 2, size.height() / 2);
     return KeepInArea(screen.topLeft() + *wanted, size, area);
-}
-
-namespace {
-
-class FirstFrameWatch final : public QObject {
-    Q_OBJECT
-public:
-    FirstFrameWatch(QWidget* window, std::function<void()> work) : QObject(window), work(std::move(work))
-    {
-        window->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            QTimer::singleShot(0, this, [this] {
-                work();
-                deleteLater();
-            });
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> work;
-};
-
-// Our top-level windows and pictures are plain widgets, which Qt would describe
-// to screen readers as a bare client area or a filler that they skip. They are
-// windows, with their caption as name, and images, with their accessible name.
-QAccessibleInterface* WindowAccessible(const QString& className, QObject* object)
-{
-    if (!className.startsWith(QLatin1String("zelmo::")) || !object->isWidgetType())
-        return nullptr;
-    auto* widget = static_cast<QWidget*>(object);
-    if (widget->isWindow())
-        return new QAccessibleWidget(widget, QAccessible::Window);
-    if (object->inherits("zelmo::PictureBox"))
-        return new QAccessibleWidget(widget, QAccessible::Graphic);
-    return nullptr;
-}
-
-} // namespace
-
-void AfterFirstFrame(QWidget* window, std::function<void()> work)
-{
-    new FirstFrameWatch(window, std::move(work));
-}
-
-void DescribeWindowsToScreenReaders()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(WindowAccessible);
-        return true;
-    }();
-    Q_UNUSED(installed);
 }
 
 FormScreen::FormScreen(const FormLook& look)
@@ -137,5 +80,3 @@ void FormScreen::closeEvent(QCloseEvent* event)
 }
 
 } // namespace zelmo
-
-#include "form_screen.moc"

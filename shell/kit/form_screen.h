@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: 2026 Zelmo team
 #pragma once
 
-#include <functional>
 #include <optional>
 
 #include <QIcon>
@@ -31,13 +30,6 @@ struct FormLook {
 // screen's top-left corner, moved only as far as it takes to keep the window
 // in the screen's free area; centred there when no corner is wanted.
 QPoint PlaceOnScreen(const std::optional<QPoint>& wanted, QSize size, const QRect& screen, const QRect& area);
-
-// Runs `work` once, after `window` has put its first frame on the screen.
-void AfterFirstFrame(QWidget* window, std::function<void()> work);
-
-// Makes screen readers see our top-level widgets as windows and our pictures
-// as images; once is enough.
-void DescribeWindowsToScreenReaders();
 
 // A fixed-size form screen: created hidden, shown and hidden by the manager,
 // never closed by the program. A close request from the title bar takes the

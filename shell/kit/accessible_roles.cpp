@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Zelmo team
+#include "shell/kit/accessible_roles.h"
+
+#include <QAccessibleWidget>
+#include <QWidget>
+
+namespace zelmo {
+namespace {
+
+// Our top-level windows and pictures are plain widgets, which Qt would describe
+// to screen readers as a bare client area or a filler that they skip. They are
+// windows, with their caption as name, and images, with their accessible name.
+QAccessibleInterface* WindowAccessible(const QString& className, QObject* object)
+{
+    if (!className.startsWith(QLatin1String("zelmo::")) || !object->isWidgetType())
+        return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    if (widget->isWindow())
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    if (object->inherits("zelmo::PictureBox"))
+        return new QAccessibleWidget(widget, QAccessible::Graphic);
+    return nullptr;
+}
+
+} // namespace
+
+void DescribeWindowsToScreenReaders()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(WindowAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+} // namespace zelmo
