@@ -43,7 +43,7 @@ using fakes::GameRig;
 namespace {
 
 // Colours named after a system colour are resolved against the palette, in
-// the shade that reads on the design's fixed background.
+// the shade that reads on the form's fixed background.
 QColor Resolve(const QString& colour, const QWidget* widget, const QColor& background)
 {
     auto system = [&](QPalette::ColorRole role) {
@@ -785,7 +785,7 @@ void LayoutTest::systemColoursReadOnFixedBackgrounds()
     desktop.setColor(QPalette::Highlight, highlight);
     DesktopPalette scope(desktop);
     GameRig rig;
-    // The texts that the design draws in the highlight colour, as drawn.
+    // The texts drawn in the highlight colour, as they are drawn.
     const std::pair<ScreenId, const char*> texts[] = {
         {ScreenId::About, "Label3"}, {ScreenId::About, "Label4"}, {ScreenId::About, "Label5"}, {ScreenId::About, "Label8"},
         {ScreenId::MainMenu, "CommandButton1"}, {ScreenId::MainMenu, "Button4"}, {ScreenId::MainMenu, "CommandButton4"},
