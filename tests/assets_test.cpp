@@ -170,6 +170,11 @@ void AssetsTest::readyPixelsDrawnInBands_data()
     QTest::newRow("menu at 1.5x, cut as its box cuts it")
         << "menu-picture" << QSize(120, 200) << 1.5 << QRect(0, 12, 180, 276);
     QTest::newRow("menu at 3x, a strip") << "menu-picture" << QSize(120, 200) << 3.0 << QRect(30, 25, 100, 47);
+    // A repaint whose last row is a band's first: that row is drawn too.
+    const int band1x = PixelsBandRows(120), band15x = PixelsBandRows(180);
+    QTest::newRow("menu at 1x, ending on a band's first row") << "menu-picture" << QSize(120, 200) << 1.0 << QRect(0, 0, 120, band1x + 1);
+    QTest::newRow("menu at 1.5x, from mid-band to a band's first row")
+        << "menu-picture" << QSize(120, 200) << 1.5 << QRect(0, 10, 180, 2 * band15x + 1 - 10);
     QTest::newRow("board at 2x, cut as its box cuts it") << "board-picture" << QSize(415, 303) << 2.0 << QRect(191, 103, 448, 400);
 }
 
