@@ -327,8 +327,12 @@ void NavigationTest::realMessageBoxes()
         if (!box)
             return;
         reader.stop();
-        seen = {true, int(box->Icon()), !box->IconPixmap().isNull(), box->windowTitle(), box->Text(),
-                box->parentWidget() ? box->parentWidget()->window()->objectName() : QString(), {}};
+        seen.box = true;
+        seen.icon = int(box->Icon());
+        seen.iconDrawn = !box->IconPixmap().isNull();
+        seen.caption = box->windowTitle();
+        seen.text = box->Text();
+        seen.owner = box->parentWidget() ? box->parentWidget()->window()->objectName() : QString();
         for (QAbstractButton* each : box->Buttons()->buttons())
             seen.buttons << QStringLiteral("%1 %2").arg(int(box->Buttons()->standardButton(each))).arg(each->text());
         // Screen readers announce an alert with its title.
