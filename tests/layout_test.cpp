@@ -13,9 +13,11 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QtMath>
@@ -147,6 +149,14 @@ private slots:
     void everyControlHasAnAccessibleName();
     void placementStaysOnSmallScreens_data();
     void placementStaysOnSmallScreens();
+    void formsFitTheirRoom_data();
+    void formsFitTheirRoom();
+    // On the screen the test runs on, and on a real desktop under its window manager.
+    void formsKeepToTheFreeArea_data();
+    void formsKeepToTheFreeArea();
+    // Needs an X screen split into monitors of two scales.
+    void formsFollowTheirScreen_data();
+    void formsFollowTheirScreen();
     void darkDesktopPalette_data();
     void darkDesktopPalette();
     void lightDesktopPaletteIsFollowed();
@@ -233,6 +243,191 @@ void LayoutTest::placementStaysOnSmallScreens()
     QFETCH(QRect, area);
     QFETCH(QPoint, placed);
     QCOMPARE(PlaceOnScreen(wanted, QSize(187, 215), screen, area), placed);
+}
+
+void LayoutTest::formsFitTheirRoom_data()
+{
+    QTest::addColumn<QSize>("room");
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<bool>("across");
+    QTest::addColumn<bool>("down");
+
+    // The board, with scroll bars 16 pixels wide.
+    QTest::newRow("room to spare") << QSize(1024, 744) << QSize(431, 492) << false << false;
+    QTest::newRow("just room") << QSize(431, 492) << QSize(431, 492) << false << false;
+    QTest::newRow("too tall") << QSize(780, 417) << QSize(447, 417) << false << true;
+    QTest::newRow("too wide") << QSize(300, 800) << QSize(300, 508) << true << false;
+    QTest::newRow("too small") << QSize(300, 300) << QSize(300, 300) << true << true;
+    // A scroll bar along one side takes room from the other.
+    QTest::newRow("a pixel short, as wide as the room") << QSize(431, 491) << QSize(431, 491) << true << true;
+    QTest::newRow("too wide, the bar makes it too tall") << QSize(400, 500) << QSize(400, 500) << true << true;
+}
+
+void LayoutTest::formsFitTheirRoom()
+{
+    QFETCH(QSize, room);
+    QFETCH(QSize, window);
+    QFETCH(bool, across);
+    QFETCH(bool, down);
+    const FittedSize fitted = FitInRoom(QSize(431, 492), room, 16);
+    QCOMPARE(fitted.window, window);
+    QCOMPARE(fitted.across, across);
+    QCOMPARE(fitted.down, down);
+}
+
+namespace {
+
+QString Describe(const QRect& rect)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+}
+
+// Under a window manager, until it has framed the window and the window's size has settled.
+void WaitForWindowManager(QWidget* window)
+{
+    const QByteArray manager = qgetenv("ZELMO_TEST_WINDOW_MANAGER");
+    if (manager.isEmpty() || manager == "none")
+        return;
+    QTRY_VERIFY_WITH_TIMEOUT(window->frameGeometry() != window->geometry(), 5000);
+    QSize settled;
+    do {
+        settled = window->size();
+        QTest::qWait(200);
+    } while (window->size() != settled);
+}
+
+void ScrollByWheel(QWidget* window, QPoint step)
+{
+    const QPointF inside(4, 4);
+    for (int turn = 0; turn < 60; ++turn) {
+        QWheelEvent wheel(inside, window->mapToGlobal(inside), QPoint(), step, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(window, &wheel);
+    }
+}
+
+} // namespace
+
+void LayoutTest::formsKeepToTheFreeArea_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QSize>("designed");
+
+    QTest::newRow("main menu") << "UserForm1" << QSize(276, 290);
+    QTest::newRow("board") << "UserForm2" << QSize(431, 492);
+    QTest::newRow("about") << "UserForm3" << QSize(187, 215);
+    QTest::newRow("options") << "Form3" << QSize(195, 215);
+}
+
+void LayoutTest::formsKeepToTheFreeArea()
+{
+    QFETCH(QString, screen);
+    QFETCH(QSize, designed);
+
+    GameRig rig;
+    const ScreenId id = GameRig::IdNamed(screen);
+    rig.game.screens.Show(id);
+    QWidget* window = rig.Window(id);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    WaitForWindowManager(window);
+
+    // Title bar included.
+    const QRect area = window->screen()->availableGeometry();
+    QVERIFY2(area.contains(window->frameGeometry()), qPrintable(Describe(window->frameGeometry()) + QStringLiteral(" in ") + Describe(area)));
+    QList<QScrollBar*> bars;
+    for (QScrollBar* bar : window->findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly)) {
+        if (bar->isVisible())
+            bars << bar;
+    }
+    const QSize frame = window->frameGeometry().size() - window->size();
+    if (designed.width() <= area.width() - frame.width() && designed.height() <= area.height() - frame.height()) {
+        // Exactly its size: a window manager that sizes in steps would take a pixel off.
+        QCOMPARE(window->size(), designed);
+        QVERIFY(bars.isEmpty());
+        return;
+    }
+    QVERIFY(!bars.isEmpty());
+    QRect view = window->rect();
+    for (QScrollBar* bar : bars) {
+        QVERIFY(window->rect().contains(bar->geometry()));
+        if (bar->orientation() == Qt::Vertical)
+            view.setRight(bar->x() - 1);
+        else
+            view.setBottom(bar->y() - 1);
+    }
+    // Every control comes whole into view at one end of the scrolling or the other, the last row too.
+    QHash<QWidget*, bool> seen;
+    QList<QWidget*> controls;
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        if (!control->objectName().isEmpty() && control->isVisibleTo(window))
+            controls << control;
+    }
+    QVERIFY(!controls.isEmpty());
+    // A frame taller than the view comes into it in parts: its controls are checked on their own.
+    controls.removeIf([&](const QWidget* control) { return control->width() > view.width() || control->height() > view.height(); });
+    auto look = [&] {
+        for (QWidget* control : controls) {
+            if (view.contains(QRect(control->mapTo(window, QPoint()), control->size())))
+                seen[control] = true;
+        }
+    };
+    look();
+    ScrollByWheel(window, {0, -120});
+    look();
+    ScrollByWheel(window, {-120, 0});
+    look();
+    ScrollByWheel(window, {0, 120});
+    look();
+    for (QWidget* control : controls)
+        QVERIFY2(seen.value(control), qPrintable(control->objectName()));
+    if (id == ScreenId::GameBoard) {
+        QVERIFY(seen.value(rig.Find(id, "TextBox13")));
+        QVERIFY(seen.value(rig.Find(id, "Button3")));
+    }
+}
+
+void LayoutTest::formsFollowTheirScreen_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QSize>("designed");
+
+    QTest::newRow("main menu") << "UserForm1" << QSize(276, 290);
+    QTest::newRow("board") << "UserForm2" << QSize(431, 492);
+    QTest::newRow("options") << "Form3" << QSize(195, 215);
+}
+
+void LayoutTest::formsFollowTheirScreen()
+{
+    QFETCH(QString, screen);
+    QFETCH(QSize, designed);
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs an X server, where the window system moves the window between screens");
+    GameRig rig;
+    const ScreenId id = GameRig::IdNamed(screen);
+    rig.game.screens.Show(id);
+    QWidget* window = rig.Window(id);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QScreen* home = window->screen();
+    QScreen* other = nullptr;
+    for (QScreen* candidate : QGuiApplication::screens()) {
+        if (!qFuzzyCompare(candidate->devicePixelRatio(), home->devicePixelRatio()))
+            other = candidate;
+    }
+    if (!other)
+        QSKIP("needs two screens of different scales");
+    for (QScreen* target : {other, home}) {
+        // Moved from outside, as a player drags it: a screen's corner is the same in device pixels.
+        const QPoint corner = target->geometry().topLeft() + QPoint(40, 40);
+        QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowmove"), QString::number(window->winId()),
+                                                               QString::number(corner.x()), QString::number(corner.y())}),
+                 0);
+        QTRY_COMPARE(window->screen(), target);
+        QTRY_COMPARE(window->size(), designed);
+        QCOMPARE(window->devicePixelRatio(), target->devicePixelRatio());
+        QCOMPARE(window->minimumSize(), designed);
+        QCOMPARE(window->maximumSize(), designed);
+        // What the window manager is told: no step leads away from the fixed size.
+        QCOMPARE(window->windowHandle()->baseSize(), designed);
+    }
 }
 
 namespace {
