@@ -4,6 +4,7 @@
 #include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QDesktopServices>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QHash>
 #include <QGuiApplication>
@@ -615,7 +616,8 @@ void LayoutTest::controls()
         QCOMPARE(TextOf(widget), text);
     if (!family.isEmpty()) {
         QCOMPARE(widget->font().family(), ResolvedFamily(family, weight));
-        QCOMPARE(widget->font().pointSizeF(), points);
+        // In the forms' pixels, whatever the font DPI: a point is 4/3 of one.
+        QCOMPARE(QFontInfo(widget->font()).pixelSize(), qRound(points * 4 / 3));
         QCOMPARE(widget->font().weight(), weight);
     }
     const qreal ratio = window->devicePixelRatioF();
