@@ -380,9 +380,17 @@ void LayoutTest::formsKeepToTheFreeArea()
     look();
     for (QWidget* control : controls)
         QVERIFY2(seen.value(control), qPrintable(control->objectName()));
-    if (id == ScreenId::GameBoard) {
-        QVERIFY(seen.value(rig.Find(id, "TextBox13")));
-        QVERIFY(seen.value(rig.Find(id, "Button3")));
+    if (id != ScreenId::GameBoard)
+        return;
+    QVERIFY(seen.value(rig.Find(id, "TextBox13")));
+    QVERIFY(seen.value(rig.Find(id, "Button3")));
+    // A control that takes the keyboard's focus scrolls into view: the page arrow at the bottom, the entry at the top.
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    for (const char* name : {"Button3", "inp"}) {
+        QWidget* control = rig.Find(id, name);
+        control->setFocus(Qt::TabFocusReason);
+        QVERIFY2(view.contains(QRect(control->mapTo(window, QPoint()), control->size())), name);
     }
 }
 
