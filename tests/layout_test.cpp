@@ -297,10 +297,10 @@ void WaitForWindowManager(QWidget* window)
     } while (window->size() != settled);
 }
 
-void ScrollByWheel(QWidget* window, QPoint step)
+void ScrollByWheel(QWidget* window, QPoint step, int turns = 60)
 {
     const QPointF inside(4, 4);
-    for (int turn = 0; turn < 60; ++turn) {
+    for (int turn = 0; turn < turns; ++turn) {
         QWheelEvent wheel(inside, window->mapToGlobal(inside), QPoint(), step, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(window, &wheel);
     }
@@ -371,13 +371,34 @@ void LayoutTest::formsKeepToTheFreeArea()
                 seen[control] = true;
         }
     };
-    look();
+    QScrollBar* down = nullptr;
+    QScrollBar* across = nullptr;
+    for (QScrollBar* bar : bars)
+        (bar->orientation() == Qt::Vertical ? down : across) = bar;
+    // The wheel takes it to either end.
     ScrollByWheel(window, {0, -120});
-    look();
     ScrollByWheel(window, {-120, 0});
-    look();
+    for (QScrollBar* bar : bars)
+        QCOMPARE(bar->value(), bar->maximum());
     ScrollByWheel(window, {0, 120});
-    look();
+    ScrollByWheel(window, {120, 0});
+    for (QScrollBar* bar : bars)
+        QCOMPARE(bar->value(), 0);
+    // Down a step of the scroll bar's arrow at a time, at the left and at the right.
+    auto scan = [&] {
+        look();
+        while (down && down->value() < down->maximum()) {
+            down->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+            look();
+        }
+    };
+    scan();
+    if (across) {
+        across->triggerAction(QAbstractSlider::SliderToMaximum);
+        if (down)
+            down->triggerAction(QAbstractSlider::SliderToMinimum);
+        scan();
+    }
     for (QWidget* control : controls)
         QVERIFY2(seen.value(control), qPrintable(control->objectName()));
     if (id != ScreenId::GameBoard)
