@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -297,6 +298,41 @@ void WaitForWindowManager(QWidget* window)
     } while (window->size() != settled);
 }
 
+// The numbers that an X tool prints after `label`, as it prints them.
+QList<int> NumbersAfter(const QString& label, const QStringList& command)
+{
+    QProcess tool;
+    tool.start(command.first(), command.mid(1));
+    tool.waitForFinished();
+    const QString out = QString::fromLocal8Bit(tool.readAllStandardOutput());
+    QList<int> numbers;
+    const qsizetype at = out.indexOf(label);
+    if (at < 0)
+        return numbers;
+    static const QRegularExpression number(QStringLiteral("-?\\d+"));
+    const QString line = out.mid(at + label.size()).section(QLatin1Char('\n'), 0, 0);
+    for (const QRegularExpressionMatch& match : number.globalMatch(line))
+        numbers << match.captured().toInt();
+    return numbers;
+}
+
+// Under a window manager, in device pixels as the X server has them: the
+// window with its frame, and the free area that the window manager names.
+std::pair<QRect, QRect> FrameAndFreeAreaOnX(const QWidget* window)
+{
+    const QString id = QString::number(window->winId());
+    auto one = [&](const char* label) {
+        const QList<int> numbers = NumbersAfter(QLatin1String(label), {QStringLiteral("xwininfo"), QStringLiteral("-id"), id});
+        return numbers.isEmpty() ? 0 : numbers.first();
+    };
+    const QRect client(one("Absolute upper-left X:"), one("Absolute upper-left Y:"), one("Width:"), one("Height:"));
+    const QList<int> extents = NumbersAfter(QStringLiteral("="), {QStringLiteral("xprop"), QStringLiteral("-id"), id, QStringLiteral("_NET_FRAME_EXTENTS")});
+    const QList<int> work = NumbersAfter(QStringLiteral("="), {QStringLiteral("xprop"), QStringLiteral("-root"), QStringLiteral("_NET_WORKAREA")});
+    if (extents.size() < 4 || work.size() < 4)
+        return {};
+    return {client.marginsAdded(QMargins(extents[0], extents[2], extents[1], extents[3])), QRect(work[0], work[1], work[2], work[3])};
+}
+
 void ScrollByWheel(QWidget* window, QPoint step, int turns = 60)
 {
     const QPointF inside(4, 4);
@@ -334,6 +370,12 @@ void LayoutTest::formsKeepToTheFreeArea()
     // Title bar included.
     const QRect area = window->screen()->availableGeometry();
     QVERIFY2(area.contains(window->frameGeometry()), qPrintable(Describe(window->frameGeometry()) + QStringLiteral(" in ") + Describe(area)));
+    // Down to the device pixel, where Qt's own figures are rounded to logical ones.
+    if (qEnvironmentVariable("ZELMO_TEST_WINDOW_MANAGER", QStringLiteral("none")) != QLatin1String("none")) {
+        const auto [framed, free] = FrameAndFreeAreaOnX(window);
+        QVERIFY(!framed.isEmpty() && !free.isEmpty());
+        QVERIFY2(free.contains(framed), qPrintable(Describe(framed) + QStringLiteral(" in ") + Describe(free)));
+    }
     QList<QScrollBar*> bars;
     for (QScrollBar* bar : window->findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly)) {
         if (bar->isVisible())

@@ -15,6 +15,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 
 #include "shell/look/appearance.h"
 #include "shell/look/controls.h"
@@ -45,7 +46,10 @@ FittedSize FitInRoom(QSize client, QSize room, int bar)
 namespace {
 
 // The window manager's frame around a window, as far as it is known: the
-// window's own once it is framed, else that of another of our windows.
+// window's own once it is framed, else that of another of our windows. At a
+// fractional ratio, a logical pixel more on each side: Qt rounds the frame's
+// device pixels to the nearest logical one, which may leave a pixel of the
+// title bar above the screen.
 QMargins FrameAround(const QWidget* window)
 {
     auto frameOf = [](const QWidget* framed) {
@@ -53,14 +57,17 @@ QMargins FrameAround(const QWidget* window)
         return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
                         outer.bottom() - inner.bottom());
     };
-    const QMargins own = frameOf(window);
-    if (!own.isNull())
-        return own;
+    QMargins frame = frameOf(window);
     for (const QWidget* other : QApplication::topLevelWidgets()) {
-        if (other != window && other->isVisible() && !frameOf(other).isNull())
-            return frameOf(other);
+        if (!frame.isNull())
+            break;
+        if (other != window && other->isVisible())
+            frame = frameOf(other);
     }
-    return own;
+    const qreal ratio = window->devicePixelRatioF();
+    if (!frame.isNull() && ratio != std::floor(ratio))
+        frame += QMargins(1, 1, 1, 1);
+    return frame;
 }
 
 class FirstFrameWatch final : public QObject {
@@ -210,10 +217,10 @@ void FormScreen::FitToScreen()
         handle->setBaseSize(fitted.window);
     if (!isVisible())
         return;
-    // Title bar included: a window's position is its frame's.
-    const QRect outer = frameGeometry();
+    // Title bar included.
+    const QRect outer = geometry().marginsAdded(frame);
     if (!area.contains(outer))
-        move(KeepInArea(outer.topLeft(), outer.size(), area));
+        setGeometry(QRect(KeepInArea(outer.topLeft(), outer.size(), area) + QPoint(frame.left(), frame.top()), size()));
 }
 
 void FormScreen::ScrollTo(QPoint offset)
