@@ -478,6 +478,8 @@ void LayoutTest::formsFollowTheirScreen()
     rig.game.screens.Show(id);
     QWidget* window = rig.Window(id);
     QVERIFY(QTest::qWaitForWindowExposed(window));
+    // A window manager that is still placing the window may not take a move yet.
+    WaitForWindowManager(window);
     QScreen* home = window->screen();
     QScreen* other = nullptr;
     for (QScreen* candidate : QGuiApplication::screens()) {
@@ -492,7 +494,7 @@ void LayoutTest::formsFollowTheirScreen()
         QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowmove"), QString::number(window->winId()),
                                                                QString::number(corner.x()), QString::number(corner.y())}),
                  0);
-        QTRY_COMPARE(window->screen(), target);
+        QTRY_COMPARE_WITH_TIMEOUT(window->screen(), target, 10000);
         QTRY_COMPARE(window->size(), designed);
         QCOMPARE(window->devicePixelRatio(), target->devicePixelRatio());
         QCOMPARE(window->minimumSize(), designed);

@@ -155,7 +155,7 @@ void FormScreen::ShowScreen()
 {
     show();
     // A window moved to a screen of another scale keeps its size in device
-    // pixels; the window system has sized it anew by the time this runs.
+    // pixels: it takes its own anew once Qt has gone over to the new scale.
     connect(windowHandle(), &QWindow::screenChanged, this, &FormScreen::FitToScreen,
             Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
     activateWindow();
@@ -253,7 +253,8 @@ void FormScreen::ShowFocused(QWidget* focused)
 
 void FormScreen::wheelEvent(QWheelEvent* event)
 {
-    QScrollBar* scrollBar = event->angleDelta().y() != 0 ? downBar : acrossBar;
+    // A form that scrolls only across does so with the common, vertical wheel too.
+    QScrollBar* scrollBar = event->angleDelta().y() != 0 && downBar && downBar->isVisible() ? downBar : acrossBar;
     if (scrollBar && scrollBar->isVisible())
         QCoreApplication::sendEvent(scrollBar, event);
     else
