@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QHash>
 #include <QGuiApplication>
@@ -15,9 +16,12 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QtMath>
@@ -156,6 +160,14 @@ private slots:
     void everyControlHasAnAccessibleName();
     void placementStaysOnSmallScreens_data();
     void placementStaysOnSmallScreens();
+    void formsFitTheirRoom_data();
+    void formsFitTheirRoom();
+    // On the screen the test runs on, and on a real desktop under its window manager.
+    void formsKeepToTheFreeArea_data();
+    void formsKeepToTheFreeArea();
+    // Needs an X screen split into monitors of two scales.
+    void formsFollowTheirScreen_data();
+    void formsFollowTheirScreen();
     void darkDesktopPalette_data();
     void darkDesktopPalette();
     void systemColoursReadOnFixedBackgrounds_data();
@@ -249,6 +261,263 @@ void LayoutTest::placementStaysOnSmallScreens()
     QFETCH(QRect, area);
     QFETCH(QPoint, placed);
     QCOMPARE(PlaceOnScreen(wanted, QSize(187, 215), screen, area), placed);
+}
+
+void LayoutTest::formsFitTheirRoom_data()
+{
+    QTest::addColumn<QSize>("room");
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<bool>("across");
+    QTest::addColumn<bool>("down");
+
+    // The board, with scroll bars 16 pixels wide.
+    QTest::newRow("room to spare") << QSize(1024, 744) << QSize(431, 492) << false << false;
+    QTest::newRow("just room") << QSize(431, 492) << QSize(431, 492) << false << false;
+    QTest::newRow("too tall") << QSize(780, 417) << QSize(447, 417) << false << true;
+    QTest::newRow("too wide") << QSize(300, 800) << QSize(300, 508) << true << false;
+    QTest::newRow("too small") << QSize(300, 300) << QSize(300, 300) << true << true;
+    // A scroll bar along one side takes room from the other.
+    QTest::newRow("a pixel short, as wide as the room") << QSize(431, 491) << QSize(431, 491) << true << true;
+    QTest::newRow("too wide, the bar makes it too tall") << QSize(400, 500) << QSize(400, 500) << true << true;
+}
+
+void LayoutTest::formsFitTheirRoom()
+{
+    QFETCH(QSize, room);
+    QFETCH(QSize, window);
+    QFETCH(bool, across);
+    QFETCH(bool, down);
+    const FittedSize fitted = FitInRoom(QSize(431, 492), room, 16);
+    QCOMPARE(fitted.window, window);
+    QCOMPARE(fitted.across, across);
+    QCOMPARE(fitted.down, down);
+}
+
+namespace {
+
+QString Describe(const QRect& rect)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+}
+
+// Under a window manager, until it has framed the window and the window's size has settled.
+void WaitForWindowManager(QWidget* window)
+{
+    const QByteArray manager = qgetenv("ZELMO_TEST_WINDOW_MANAGER");
+    if (manager.isEmpty() || manager == "none")
+        return;
+    QTRY_VERIFY_WITH_TIMEOUT(window->frameGeometry() != window->geometry(), 5000);
+    QSize settled;
+    do {
+        settled = window->size();
+        QTest::qWait(200);
+    } while (window->size() != settled);
+}
+
+// The numbers that an X tool prints after `label`, as it prints them.
+QList<int> NumbersAfter(const QString& label, const QStringList& command)
+{
+    QProcess tool;
+    tool.start(command.first(), command.mid(1));
+    tool.waitForFinished();
+    const QString out = QString::fromLocal8Bit(tool.readAllStandardOutput());
+    QList<int> numbers;
+    const qsizetype at = out.indexOf(label);
+    if (at < 0)
+        return numbers;
+    static const QRegularExpression number(QStringLiteral("-?\\d+"));
+    const QString line = out.mid(at + label.size()).section(QLatin1Char('\n'), 0, 0);
+    for (const QRegularExpressionMatch& match : number.globalMatch(line))
+        numbers << match.captured().toInt();
+    return numbers;
+}
+
+// Under a window manager, in device pixels as the X server has them: the
+// window with its frame, and the free area that the window manager names.
+std::pair<QRect, QRect> FrameAndFreeAreaOnX(const QWidget* window)
+{
+    const QString id = QString::number(window->winId());
+    auto one = [&](const char* label) {
+        const QList<int> numbers = NumbersAfter(QLatin1String(label), {QStringLiteral("xwininfo"), QStringLiteral("-id"), id});
+        return numbers.isEmpty() ? 0 : numbers.first();
+    };
+    const QRect client(one("Absolute upper-left X:"), one("Absolute upper-left Y:"), one("Width:"), one("Height:"));
+    const QList<int> extents = NumbersAfter(QStringLiteral("="), {QStringLiteral("xprop"), QStringLiteral("-id"), id, QStringLiteral("_NET_FRAME_EXTENTS")});
+    const QList<int> work = NumbersAfter(QStringLiteral("="), {QStringLiteral("xprop"), QStringLiteral("-root"), QStringLiteral("_NET_WORKAREA")});
+    if (extents.size() < 4 || work.size() < 4)
+        return {};
+    return {client.marginsAdded(QMargins(extents[0], extents[2], extents[1], extents[3])), QRect(work[0], work[1], work[2], work[3])};
+}
+
+void ScrollByWheel(QWidget* window, QPoint step, int turns = 60)
+{
+    const QPointF inside(4, 4);
+    for (int turn = 0; turn < turns; ++turn) {
+        QWheelEvent wheel(inside, window->mapToGlobal(inside), QPoint(), step, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(window, &wheel);
+    }
+}
+
+} // namespace
+
+void LayoutTest::formsKeepToTheFreeArea_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QSize>("designed");
+
+    QTest::newRow("main menu") << "UserForm1" << QSize(276, 290);
+    QTest::newRow("board") << "UserForm2" << QSize(431, 492);
+    QTest::newRow("about") << "UserForm3" << QSize(187, 215);
+    QTest::newRow("options") << "Form3" << QSize(195, 215);
+}
+
+void LayoutTest::formsKeepToTheFreeArea()
+{
+    QFETCH(QString, screen);
+    QFETCH(QSize, designed);
+
+    GameRig rig;
+    const ScreenId id = GameRig::IdNamed(screen);
+    rig.game.screens.Show(id);
+    QWidget* window = rig.Window(id);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    WaitForWindowManager(window);
+
+    // Title bar included.
+    const QRect area = window->screen()->availableGeometry();
+    QVERIFY2(area.contains(window->frameGeometry()), qPrintable(Describe(window->frameGeometry()) + QStringLiteral(" in ") + Describe(area)));
+    // Down to the device pixel, where Qt's own figures are rounded to logical ones.
+    if (qEnvironmentVariable("ZELMO_TEST_WINDOW_MANAGER", QStringLiteral("none")) != QLatin1String("none")) {
+        const auto [framed, free] = FrameAndFreeAreaOnX(window);
+        QVERIFY(!framed.isEmpty() && !free.isEmpty());
+        QVERIFY2(free.contains(framed), qPrintable(Describe(framed) + QStringLiteral(" in ") + Describe(free)));
+    }
+    QList<QScrollBar*> bars;
+    for (QScrollBar* bar : window->findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly)) {
+        if (bar->isVisible())
+            bars << bar;
+    }
+    const QSize frame = window->frameGeometry().size() - window->size();
+    if (designed.width() <= area.width() - frame.width() && designed.height() <= area.height() - frame.height()) {
+        // Exactly its size: a window manager that sizes in steps would take a pixel off.
+        QCOMPARE(window->size(), designed);
+        QVERIFY(bars.isEmpty());
+        return;
+    }
+    QVERIFY(!bars.isEmpty());
+    QRect view = window->rect();
+    for (QScrollBar* bar : bars) {
+        QVERIFY(window->rect().contains(bar->geometry()));
+        if (bar->orientation() == Qt::Vertical)
+            view.setRight(bar->x() - 1);
+        else
+            view.setBottom(bar->y() - 1);
+    }
+    // Every control comes whole into view at one end of the scrolling or the other, the last row too.
+    QHash<QWidget*, bool> seen;
+    QList<QWidget*> controls;
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        if (!control->objectName().isEmpty() && control->isVisibleTo(window))
+            controls << control;
+    }
+    QVERIFY(!controls.isEmpty());
+    // A frame taller than the view comes into it in parts: its controls are checked on their own.
+    controls.removeIf([&](const QWidget* control) { return control->width() > view.width() || control->height() > view.height(); });
+    auto look = [&] {
+        for (QWidget* control : controls) {
+            if (view.contains(QRect(control->mapTo(window, QPoint()), control->size())))
+                seen[control] = true;
+        }
+    };
+    QScrollBar* down = nullptr;
+    QScrollBar* across = nullptr;
+    for (QScrollBar* bar : bars)
+        (bar->orientation() == Qt::Vertical ? down : across) = bar;
+    // The wheel takes it to either end.
+    ScrollByWheel(window, {0, -120});
+    ScrollByWheel(window, {-120, 0});
+    for (QScrollBar* bar : bars)
+        QCOMPARE(bar->value(), bar->maximum());
+    ScrollByWheel(window, {0, 120});
+    ScrollByWheel(window, {120, 0});
+    for (QScrollBar* bar : bars)
+        QCOMPARE(bar->value(), 0);
+    // Down a step of the scroll bar's arrow at a time, at the left and at the right.
+    auto scan = [&] {
+        look();
+        while (down && down->value() < down->maximum()) {
+            down->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+            look();
+        }
+    };
+    scan();
+    if (across) {
+        across->triggerAction(QAbstractSlider::SliderToMaximum);
+        if (down)
+            down->triggerAction(QAbstractSlider::SliderToMinimum);
+        scan();
+    }
+    for (QWidget* control : controls)
+        QVERIFY2(seen.value(control), qPrintable(control->objectName()));
+    if (id != ScreenId::GameBoard)
+        return;
+    QVERIFY(seen.value(rig.Find(id, "TextBox13")));
+    QVERIFY(seen.value(rig.Find(id, "Button3")));
+    // A control that takes the keyboard's focus scrolls into view: the page arrow at the bottom, the entry at the top.
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    for (const char* name : {"Button3", "inp"}) {
+        QWidget* control = rig.Find(id, name);
+        control->setFocus(Qt::TabFocusReason);
+        QVERIFY2(view.contains(QRect(control->mapTo(window, QPoint()), control->size())), name);
+    }
+}
+
+void LayoutTest::formsFollowTheirScreen_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QSize>("designed");
+
+    QTest::newRow("main menu") << "UserForm1" << QSize(276, 290);
+    QTest::newRow("board") << "UserForm2" << QSize(431, 492);
+    QTest::newRow("options") << "Form3" << QSize(195, 215);
+}
+
+void LayoutTest::formsFollowTheirScreen()
+{
+    QFETCH(QString, screen);
+    QFETCH(QSize, designed);
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs an X server, where the window system moves the window between screens");
+    GameRig rig;
+    const ScreenId id = GameRig::IdNamed(screen);
+    rig.game.screens.Show(id);
+    QWidget* window = rig.Window(id);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    // A window manager that is still placing the window may not take a move yet.
+    WaitForWindowManager(window);
+    QScreen* home = window->screen();
+    QScreen* other = nullptr;
+    for (QScreen* candidate : QGuiApplication::screens()) {
+        if (!qFuzzyCompare(candidate->devicePixelRatio(), home->devicePixelRatio()))
+            other = candidate;
+    }
+    if (!other)
+        QSKIP("needs two screens of different scales");
+    for (QScreen* target : {other, home}) {
+        // Moved from outside, as a player drags it: a screen's corner is the same in device pixels.
+        const QPoint corner = target->geometry().topLeft() + QPoint(40, 40);
+        QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowmove"), QString::number(window->winId()),
+                                                               QString::number(corner.x()), QString::number(corner.y())}),
+                 0);
+        QTRY_COMPARE_WITH_TIMEOUT(window->screen(), target, 10000);
+        QTRY_COMPARE(window->size(), designed);
+        QCOMPARE(window->devicePixelRatio(), target->devicePixelRatio());
+        QCOMPARE(window->minimumSize(), designed);
+        QCOMPARE(window->maximumSize(), designed);
+        // What the window manager is told: no step leads away from the fixed size.
+        QCOMPARE(window->windowHandle()->baseSize(), designed);
+    }
 }
 
 namespace {
@@ -436,7 +705,8 @@ void LayoutTest::controls()
         QCOMPARE(TextOf(widget), text);
     if (!family.isEmpty()) {
         QCOMPARE(widget->font().family(), ResolvedFamily(family, weight));
-        QCOMPARE(widget->font().pointSizeF(), points);
+        // In the forms' pixels, whatever the font DPI: a point is 4/3 of one.
+        QCOMPARE(QFontInfo(widget->font()).pixelSize(), qRound(points * 4 / 3));
         QCOMPARE(widget->font().weight(), weight);
     }
     const qreal ratio = window->devicePixelRatioF();

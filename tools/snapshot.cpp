@@ -3,10 +3,14 @@
 // Writes a PNG of every asset and every screen into a folder, at one scale:
 //   snapshot OUTDIR [--scale 2]
 // Runs offscreen unless told otherwise.
+#include <algorithm>
+
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScreen>
+#include <QTemporaryFile>
 #include <QTest>
 
 #include "app/composition.h"
@@ -33,6 +37,18 @@ void SaveWidget(QWidget* widget, const QString& name)
     widget->show();
     QCoreApplication::processEvents();
     Save(widget->grab(), name);
+}
+
+void SaveForm(QWidget* form, const QString& name)
+{
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    const auto roomy = std::find_if(screens.begin(), screens.end(),
+                                    [](const QScreen* screen) { return screen->name() == QLatin1String("roomy"); });
+    if (roomy != screens.end() && form->screen() != *roomy) {
+        form->setScreen(*roomy);
+        form->move(form->pos() + (*roomy)->geometry().topLeft());
+    }
+    SaveWidget(form, name);
 }
 
 // Keeps each box it is asked for, so that it can be pictured.
@@ -76,8 +92,19 @@ int main(int argc, char* argv[])
         return 2;
     }
     qputenv("QT_SCALE_FACTOR", scale.toLatin1());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    // The message boxes on a screen of the toolkit's default size, as they
+    // always were; the forms on one with room for them at any scale, where
+    // they need not scroll.
+    QTemporaryFile screens(QDir::tempPath() + QStringLiteral("/zelmo-snapshot-XXXXXX.json"));
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && screens.open()) {
+        screens.write(R"({"screens": [
+            {"name": "default", "x": 0, "y": 0, "width": 800, "height": 800, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
+            {"name": "roomy", "x": 800, "y": 0, "width": 7680, "height": 4320, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+        screens.close();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screens.fileName()));
+    } else if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     QApplication app(argc, argv);
     zelmo::InstallAppearance(app);
     QDir().mkpath(outDir);
@@ -104,11 +131,11 @@ int main(int argc, char* argv[])
     using zelmo::ScreenId;
     auto window = [&](ScreenId id) { return game.screens.Instance(id).Window(); };
 
-    SaveWidget(window(ScreenId::MainMenu), QStringLiteral("main-menu"));
+    SaveForm(window(ScreenId::MainMenu), QStringLiteral("main-menu"));
     messages.name = QStringLiteral("rules-box");
     QTest::mouseClick(window(ScreenId::MainMenu)->findChild<QWidget*>(QStringLiteral("CommandButton2")), Qt::LeftButton);
-    SaveWidget(window(ScreenId::Options), QStringLiteral("options"));
-    SaveWidget(window(ScreenId::About), QStringLiteral("about"));
+    SaveForm(window(ScreenId::Options), QStringLiteral("options"));
+    SaveForm(window(ScreenId::About), QStringLiteral("about"));
 
     // A game in progress: a few guesses, one of them rejected.
     game.engine.NewGame(zelmo::kFourDigits);
@@ -117,9 +144,9 @@ int main(int argc, char* argv[])
         inp->setText(QString::number(guess));
         game.engine.EvaluateGuess(zelmo::kFourDigits, guess);
     }
-    SaveWidget(window(ScreenId::GameBoard), QStringLiteral("board"));
+    SaveForm(window(ScreenId::GameBoard), QStringLiteral("board"));
     QTest::mouseClick(window(ScreenId::GameBoard)->findChild<QWidget*>(QStringLiteral("Button3")), Qt::LeftButton);
-    SaveWidget(window(ScreenId::GameBoard), QStringLiteral("board-page2"));
+    SaveForm(window(ScreenId::GameBoard), QStringLiteral("board-page2"));
     messages.name = QStringLiteral("reveal-box");
     game.engine.RevealSecret(zelmo::kFourDigits);
     return 0;

@@ -40,6 +40,11 @@ void InstallAppearance(QApplication& app)
     // The classic Windows look draws what the forms were made with: solid faces in
     // the palette's button colour, raised 3-D buttons, sunken boxes and circles.
     QApplication::setStyle(new ClassicStyle);
+    // The forms' fonts and the style's circles and bars keep to the forms:
+    // a point is 4/3 of a form's pixel, as on the desktop the forms were made
+    // for, and the device pixel ratio alone scales them all. On a desktop that
+    // enlarges fonts without scaling windows, the text outgrew the forms' boxes.
+    QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
     InstallFonts();
     // Qt's own texts in Russian: the message boxes' buttons, the text boxes' edit menu.
     auto* qtTexts = new QTranslator(&app);
@@ -122,7 +127,8 @@ QFont FormFont(const QString& family, qreal points, int weight)
     // every font, so the installed family is named instead.
     QFont font(ResolvedFamily(family, weight));
 
-    font.setPointSizeF(points);
+    // In the forms' own pixels, whatever the font DPI: see InstallAppearance.
+    font.setPixelSize(qRound(points * 4 / 3));
     font.setWeight(static_cast<QFont::Weight>(weight));
     return font;
 }

@@ -30,7 +30,8 @@ QString ResolvedFamily(const QString& family);
 // The same for one weight: bold Tahoma may have a twin of its own.
 QString ResolvedFamily(const QString& family, int weight);
 
-// The design's font: family (resolved as above), size in points, weight.
+// The design's font: family (resolved as above), size in points of 4/3 of a
+// form's pixel each, whatever the font DPI, weight.
 QFont FormFont(const QString& family, qreal points, int weight = QFont::Normal);
 // The palette that the form screens resolve the system colours in: the
 // desktop's own while it is light; under a dark one, the toolkit's default

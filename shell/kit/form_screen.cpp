@@ -2,9 +2,18 @@
 // SPDX-FileCopyrightText: 2026 Zelmo team
 #include "shell/kit/form_screen.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QMoveEvent>
 #include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QWheelEvent>
+#include <QWindow>
+
+#include <algorithm>
+#include <cmath>
 
 #include "shell/kit/accessible_roles.h"
 #include "shell/kit/appearance.h"
@@ -20,6 +29,49 @@ QPoint PlaceOnScreen(const std::optional<QPoint>& wanted, QSize size, const QRec
     return KeepInArea(screen.topLeft() + *wanted, size, area);
 }
 
+FittedSize FitInRoom(QSize client, QSize room, int bar)
+{
+    bool down = client.height() > room.height();
+    bool across = client.width() > room.width();
+    // A scroll bar takes room from the other side, which may then be short too.
+    down = down || (across && client.height() + bar > room.height());
+    across = across || (down && client.width() + bar > room.width());
+    if (!across && !down)
+        return {client};
+    return {QSize(std::min(client.width() + (down ? bar : 0), room.width()),
+                  std::min(client.height() + (across ? bar : 0), room.height())),
+            across, down};
+}
+
+namespace {
+
+// The window manager's frame around a window, as far as it is known: the
+// window's own once it is framed, else that of another of our windows. At a
+// fractional ratio, a logical pixel more on each side: Qt rounds the frame's
+// device pixels to the nearest logical one, which may leave a pixel of the
+// title bar above the screen.
+QMargins FrameAround(const QWidget* window)
+{
+    auto frameOf = [](const QWidget* framed) {
+        const QRect outer = framed->frameGeometry(), inner = framed->geometry();
+        return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                        outer.bottom() - inner.bottom());
+    };
+    QMargins frame = frameOf(window);
+    for (const QWidget* other : QApplication::topLevelWidgets()) {
+        if (!frame.isNull())
+            break;
+        if (other != window && other->isVisible())
+            frame = frameOf(other);
+    }
+    const qreal ratio = window->devicePixelRatioF();
+    if (!frame.isNull() && ratio != std::floor(ratio))
+        frame += QMargins(1, 1, 1, 1);
+    return frame;
+}
+
+} // namespace
+
 FormScreen::FormScreen(const FormLook& look)
 {
     DescribeWindowsToScreenReaders();
@@ -29,6 +81,8 @@ FormScreen::FormScreen(const FormLook& look)
                        | Qt::WindowCloseButtonHint);
     setWindowTitle(look.caption);
     setWindowIcon(look.icon);
+    designSize = look.clientSize;
+    wantedCorner = look.position;
     setFixedSize(look.clientSize);
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect whole = screen ? screen->geometry() : QRect(QPoint(), look.clientSize);
@@ -39,12 +93,120 @@ FormScreen::FormScreen(const FormLook& look)
     palette.setColor(QPalette::Window, look.background);
     setPalette(palette);
     setAutoFillBackground(true);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && now->window() == this)
+            ShowFocused(now);
+    });
 }
 
 void FormScreen::ShowScreen()
 {
     show();
+    // A window moved to a screen of another scale keeps its size in device
+    // pixels: it takes its own anew once Qt has gone over to the new scale.
+    connect(windowHandle(), &QWindow::screenChanged, this, &FormScreen::FitToScreen,
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
     activateWindow();
+}
+
+void FormScreen::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    FitToScreen();
+}
+
+// The window manager frames a window after it is shown, and moves it as it does.
+void FormScreen::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    if (isVisible() && FrameAround(this) != fittedFrame)
+        FitToScreen();
+}
+
+void FormScreen::FitToScreen()
+{
+    const QScreen* where = screen();
+    if (!where)
+        return;
+    const QMargins frame = FrameAround(this);
+    fittedFrame = frame;
+    const QRect area = where->availableGeometry();
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const FittedSize fitted = FitInRoom(designSize, area.marginsRemoved(frame).size(), bar);
+    if ((fitted.across || fitted.down) && !acrossBar) {
+        acrossBar = new QScrollBar(Qt::Horizontal, this);
+        downBar = new QScrollBar(Qt::Vertical, this);
+        for (QScrollBar* scrollBar : {acrossBar, downBar}) {
+            scrollBar->setFocusPolicy(Qt::NoFocus);
+            scrollBar->setSingleStep(16);
+            connect(scrollBar, &QScrollBar::valueChanged, this,
+                    [this] { ScrollTo(QPoint(acrossBar->value(), downBar->value())); });
+        }
+    }
+    if (acrossBar) {
+        const QSize view = fitted.window - QSize(fitted.down ? bar : 0, fitted.across ? bar : 0);
+        auto keep = [](QScrollBar* scrollBar, bool shown, const QRect& place, int range, int page) {
+            scrollBar->setRange(0, shown ? range : 0);
+            scrollBar->setPageStep(page);
+            scrollBar->setGeometry(place);
+            scrollBar->setVisible(shown);
+            scrollBar->raise();
+        };
+        keep(acrossBar, fitted.across, QRect(0, view.height(), view.width(), bar), designSize.width() - view.width(), view.width());
+        keep(downBar, fitted.down, QRect(view.width(), 0, bar, view.height()), designSize.height() - view.height(), view.height());
+    }
+    setFixedSize(fitted.window);
+    resize(fitted.window);
+    // An X window manager sizes a window from the base size in the steps that
+    // it is handed, and Qt hands it steps of a scaled pixel (2x2 at 1.5x) even
+    // for a fixed size: from the fixed size itself, no step leads away from it.
+    QWindow* handle = windowHandle();
+    if (handle && handle->baseSize() != fitted.window && QGuiApplication::platformName() == QLatin1String("xcb"))
+        handle->setBaseSize(fitted.window);
+    if (!isVisible())
+        return;
+    // Title bar included.
+    const QRect outer = geometry().marginsAdded(frame);
+    if (!area.contains(outer))
+        setGeometry(QRect(KeepInArea(outer.topLeft(), outer.size(), area) + QPoint(frame.left(), frame.top()), size()));
+}
+
+void FormScreen::ScrollTo(QPoint offset)
+{
+    const QPoint step = scrolled - offset;
+    scrolled = offset;
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child != acrossBar && child != downBar)
+            child->move(child->pos() + step);
+    }
+}
+
+// A control that takes the focus is scrolled into view.
+void FormScreen::ShowFocused(QWidget* focused)
+{
+    if (!acrossBar)
+        return;
+    const QRect control(focused->mapTo(this, QPoint()), focused->size());
+    auto bring = [](QScrollBar* scrollBar, int start, int length, int view) {
+        if (!scrollBar->isVisible())
+            return;
+        if (start < 0)
+            scrollBar->setValue(scrollBar->value() + start);
+        else if (start + length > view)
+            scrollBar->setValue(scrollBar->value() + std::min(start, start + length - view));
+    };
+    bring(acrossBar, control.left(), control.width(), downBar->isVisible() ? downBar->x() : width());
+    bring(downBar, control.top(), control.height(), acrossBar->isVisible() ? acrossBar->y() : height());
+}
+
+void FormScreen::wheelEvent(QWheelEvent* event)
+{
+    // A form that scrolls only across does so with the common, vertical wheel too.
+    QScrollBar* scrollBar = event->angleDelta().y() != 0 && downBar && downBar->isVisible() ? downBar : acrossBar;
+    if (scrollBar && scrollBar->isVisible())
+        QCoreApplication::sendEvent(scrollBar, event);
+    else
+        QWidget::wheelEvent(event);
 }
 
 void FormScreen::HideScreen()
@@ -59,7 +221,17 @@ bool FormScreen::IsScreenVisible() const
 
 void FormScreen::FinishControls()
 {
-    AfterFirstFrame(this, [this] { UseCursors(); });
+    FitToScreen();
+    // Placed anew for the size it takes and, where another window shows the
+    // window manager's frame, with the title bar inside the free area.
+    if (const QScreen* where = screen()) {
+        const QRect area = where->availableGeometry().marginsRemoved(FrameAround(this));
+        setGeometry(QRect(PlaceOnScreen(wantedCorner, size(), where->geometry(), area), size()));
+    }
+    AfterFirstFrame(this, [this] {
+        UseCursors();
+        FitToScreen();
+    });
 }
 
 void FormScreen::UseCursors()

@@ -5,10 +5,14 @@
 #include <optional>
 
 #include <QIcon>
+#include <QMargins>
+#include <QPoint>
 #include <QWidget>
 
 #include "shell/screen.h"
 #include "shell/screen_id.h"
+
+class QScrollBar;
 
 namespace zelmo {
 
@@ -31,9 +35,21 @@ struct FormLook {
 // in the screen's free area; centred there when no corner is wanted.
 QPoint PlaceOnScreen(const std::optional<QPoint>& wanted, QSize size, const QRect& screen, const QRect& area);
 
+// The size that a window of the given client size takes where only `room` is
+// free (the free area less the window manager's frame): its own where it fits,
+// else cut down to the room with a scroll bar of `bar` pixels along each cut
+// side. `across`, `down`: whether it scrolls that way.
+struct FittedSize {
+    QSize window;
+    bool across = false;
+    bool down = false;
+};
+FittedSize FitInRoom(QSize client, QSize room, int bar);
+
 // A fixed-size form screen: created hidden, shown and hidden by the manager,
 // never closed by the program. A close request from the title bar takes the
-// screen's own way back instead.
+// screen's own way back instead. Where the screen it is on has no room for it,
+// the window is cut to the screen and its controls scroll.
 class FormScreen : public QWidget, public Screen {
     Q_OBJECT
 public:
@@ -51,9 +67,22 @@ protected:
     void FinishControls();
     virtual void CloseRequested() = 0;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void UseCursors();
+    void FitToScreen();
+    void ScrollTo(QPoint offset);
+    void ShowFocused(QWidget* focused);
+
+    QSize designSize;
+    std::optional<QPoint> wantedCorner;
+    QMargins fittedFrame;
+    QPoint scrolled;
+    QScrollBar* acrossBar = nullptr;
+    QScrollBar* downBar = nullptr;
 };
 
 } // namespace zelmo
