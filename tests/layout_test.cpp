@@ -358,17 +358,24 @@ void ScrollByWheel(QWidget* window, QPoint step, int turns = 60)
     }
 }
 
-} // namespace
-
-void LayoutTest::formsKeepToTheFreeArea_data()
+// The form screens, by window name, and the client sizes they are made at.
+void AddFormRows(bool withAbout)
 {
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QSize>("designed");
 
     QTest::newRow("main menu") << "UserForm1" << QSize(276, 290);
     QTest::newRow("board") << "UserForm2" << QSize(431, 492);
-    QTest::newRow("about") << "UserForm3" << QSize(187, 215);
+    if (withAbout)
+        QTest::newRow("about") << "UserForm3" << QSize(187, 215);
     QTest::newRow("options") << "Form3" << QSize(195, 215);
+}
+
+} // namespace
+
+void LayoutTest::formsKeepToTheFreeArea_data()
+{
+    AddFormRows(true);
 }
 
 void LayoutTest::formsKeepToTheFreeArea()
@@ -475,12 +482,7 @@ void LayoutTest::formsKeepToTheFreeArea()
 
 void LayoutTest::formsFollowTheirScreen_data()
 {
-    QTest::addColumn<QString>("screen");
-    QTest::addColumn<QSize>("designed");
-
-    QTest::newRow("main menu") << "UserForm1" << QSize(276, 290);
-    QTest::newRow("board") << "UserForm2" << QSize(431, 492);
-    QTest::newRow("options") << "Form3" << QSize(195, 215);
+    AddFormRows(false);
 }
 
 void LayoutTest::formsFollowTheirScreen()
