@@ -1389,9 +1389,35 @@ void LayoutTest::messageBoxesKeepToTheScreen()
         large.setPointSizeF(points);
     QApplication::setFont(large);
     QWidget* menu = rig.Window(ScreenId::MainMenu);
-    auto box = MakeMessageBox(text.toStdString(), icon == int(MessageIcon::Information) ? "Правила" : "Ха-ха-ха", MessageIcon(icon), menu);
+    const char* title = icon == int(MessageIcon::Information) ? "Правила" : "Ха-ха-ха";
+    // Under a window manager, over the menu as the game shows it, and opened
+    // again and again: each box is framed anew, and each must be asked to sit
+    // where its frame, title bar included, is in the free area.
+    const bool managed = qEnvironmentVariable("ZELMO_TEST_WINDOW_MANAGER", QStringLiteral("none")) != QLatin1String("none");
+    if (managed) {
+        rig.game.screens.Show(ScreenId::MainMenu);
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        WaitForWindowManager(menu);
+    }
+    for (int opening = 1; managed && opening < 10; ++opening) {
+        auto again = MakeMessageBox(text.toStdString(), title, MessageIcon(icon), menu);
+        again->show();
+        QVERIFY(QTest::qWaitForWindowExposed(again.get()));
+        QTRY_VERIFY_WITH_TIMEOUT(again->frameGeometry() != again->geometry(), 5000);
+        const auto [framed, free] = FrameAndFreeAreaOnX(again.get());
+        QVERIFY(!framed.isEmpty() && !free.isEmpty());
+        QVERIFY2(free.contains(framed), qPrintable(QStringLiteral("opening %1: ").arg(opening) + Describe(framed) + QStringLiteral(" in ") + Describe(free)));
+    }
+    auto box = MakeMessageBox(text.toStdString(), title, MessageIcon(icon), menu);
     box->show();
     QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+    WaitForWindowManager(box.get());
+    // Down to the device pixel, where Qt's own figures are rounded to logical ones.
+    if (managed) {
+        const auto [framed, free] = FrameAndFreeAreaOnX(box.get());
+        QVERIFY(!framed.isEmpty() && !free.isEmpty());
+        QVERIFY2(free.contains(framed), qPrintable(Describe(framed) + QStringLiteral(" in ") + Describe(free)));
+    }
     // Where the toolkit's own box fits, this one is the same.
     QMessageBox plain(box->Icon() == MessageIcon::Information ? QMessageBox::Information : QMessageBox::NoIcon, box->windowTitle(), text,
                       QMessageBox::Ok, menu);
@@ -1401,7 +1427,8 @@ void LayoutTest::messageBoxesKeepToTheScreen()
 
     const QRect area = box->screen()->availableGeometry();
     const QRect placed = box->frameGeometry();
-    QVERIFY2(area.contains(placed), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(placed.x()).arg(placed.y()).arg(placed.width()).arg(placed.height())));
+    // Under icewm, Qt may keep a position for the box that X does not have: there, X's figures above count.
+    QVERIFY2(managed || area.contains(placed), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(placed.x()).arg(placed.y()).arg(placed.width()).arg(placed.height())));
     if (area.contains(plain.frameGeometry()))
         QCOMPARE(box->size(), plain.size());
     // The text is all there to read: whole within the box, or in an area that scrolls to it.

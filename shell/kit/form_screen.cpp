@@ -13,7 +13,6 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <cmath>
 
 #include "shell/kit/accessible_roles.h"
 #include "shell/kit/appearance.h"
@@ -42,35 +41,6 @@ FittedSize FitInRoom(QSize client, QSize room, int bar)
                   std::min(client.height() + (across ? bar : 0), room.height())),
             across, down};
 }
-
-namespace {
-
-// The window manager's frame around a window, as far as it is known: the
-// window's own once it is framed, else that of another of our windows. At a
-// fractional ratio, a logical pixel more on each side: Qt rounds the frame's
-// device pixels to the nearest logical one, which may leave a pixel of the
-// title bar above the screen.
-QMargins FrameAround(const QWidget* window)
-{
-    auto frameOf = [](const QWidget* framed) {
-        const QRect outer = framed->frameGeometry(), inner = framed->geometry();
-        return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                        outer.bottom() - inner.bottom());
-    };
-    QMargins frame = frameOf(window);
-    for (const QWidget* other : QApplication::topLevelWidgets()) {
-        if (!frame.isNull())
-            break;
-        if (other != window && other->isVisible())
-            frame = frameOf(other);
-    }
-    const qreal ratio = window->devicePixelRatioF();
-    if (!frame.isNull() && ratio != std::floor(ratio))
-        frame += QMargins(1, 1, 1, 1);
-    return frame;
-}
-
-} // namespace
 
 FormScreen::FormScreen(const FormLook& look)
 {

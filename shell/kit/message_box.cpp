@@ -147,16 +147,13 @@ int MessageDialog::UsualWidth(int screenWidth)
 }
 
 // The room on the screen, less the window manager's frame: the box's own where
-// it is known already, else the frame around the window that the box stands over.
+// it is known already, else that of another of our windows.
 QSize MessageDialog::Room() const
 {
     const QScreen* where = screen();
     if (!where)
         return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    QSize frame = frameGeometry().size() - size();
-    if (frame.isNull() && parentWidget())
-        frame = parentWidget()->window()->frameGeometry().size() - parentWidget()->window()->size();
-    return where->availableGeometry().size() - frame;
+    return where->availableGeometry().marginsRemoved(FrameAround(this)).size();
 }
 
 void MessageDialog::Fit()
@@ -210,16 +207,19 @@ void MessageDialog::Scroll(QSize room)
 }
 
 // Centred over the window it stands over, as before, and moved only as far as
-// it takes to keep the whole frame in the screen's free area.
+// it takes to keep the whole frame in the screen's free area. Until the window
+// manager has framed the box, its position is its own, not its frame's: the
+// frame is then taken from another of our windows.
 void MessageDialog::Place()
 {
     const QScreen* where = screen();
     if (!where)
         return;
-    const QRect area = where->availableGeometry();
-    const QSize outer = size() + (frameGeometry().size() - geometry().size());
-    const QPoint centre = parentWidget() ? parentWidget()->window()->frameGeometry().center() : area.center();
-    move(KeepInArea(centre - QPoint(outer.width() / 2, outer.height() / 2), outer, area)); // a window's position is its frame's
+    const QMargins frame = FrameAround(this);
+    const QSize outer = size().grownBy(frame);
+    const QPoint centre = parentWidget() ? parentWidget()->window()->frameGeometry().center() : where->availableGeometry().center();
+    const QPoint corner = KeepInArea(centre - QPoint(outer.width() / 2, outer.height() / 2), outer, where->availableGeometry());
+    setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), size()));
 }
 
 std::unique_ptr<MessageDialog> MakeMessageBox(std::string_view text, std::string_view title, MessageIcon icon, QWidget* parent)

@@ -2,11 +2,14 @@
 // SPDX-FileCopyrightText: 2026 Zelmo team
 #pragma once
 
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 
 #include <algorithm>
+
+class QWidget;
 
 namespace zelmo {
 
@@ -18,5 +21,12 @@ inline QPoint KeepInArea(QPoint wanted, QSize size, const QRect& area)
     return {std::clamp(wanted.x(), area.left(), std::max(area.left(), area.right() + 1 - size.width())),
             std::clamp(wanted.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height()))};
 }
+
+// The window manager's frame around a window, as far as it is known: the
+// window's own once it is framed, else that of another of our windows. At a
+// ratio other than 1 or 2, a logical pixel more on each side: Qt rounds the
+// frame's device pixels to the nearest logical one, which may leave a pixel of
+// the frame outside the free area (a 1 px border is 0 logical pixels at 3x).
+QMargins FrameAround(const QWidget* window);
 
 } // namespace zelmo
