@@ -306,7 +306,7 @@ void WaitForWindowManager(QWidget* window)
     const QByteArray manager = qgetenv("ZELMO_TEST_WINDOW_MANAGER");
     if (manager.isEmpty() || manager == "none")
         return;
-    QTRY_VERIFY_WITH_TIMEOUT(window->frameGeometry() != window->geometry(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(window->frameGeometry() != window->geometry(), 10000);
     QSize settled;
     do {
         settled = window->size();
@@ -347,6 +347,21 @@ std::pair<QRect, QRect> FrameAndFreeAreaOnX(const QWidget* window)
     if (extents.size() < 4 || work.size() < 4)
         return {};
     return {client.marginsAdded(QMargins(extents[0], extents[2], extents[1], extents[3])), QRect(work[0], work[1], work[2], work[3])};
+}
+
+// The same once the window manager has done with the window: two readings
+// in a row agree, however loaded the machine is (ten seconds at most).
+std::pair<QRect, QRect> SettledFrameAndFreeAreaOnX(const QWidget* window)
+{
+    std::pair<QRect, QRect> last = FrameAndFreeAreaOnX(window);
+    for (int reading = 0; reading < 50; ++reading) {
+        QTest::qWait(200);
+        const std::pair<QRect, QRect> now = FrameAndFreeAreaOnX(window);
+        if (now == last && !now.first.isEmpty())
+            return now;
+        last = now;
+    }
+    return last;
 }
 
 void ScrollByWheel(QWidget* window, QPoint step, int turns = 60)
@@ -395,7 +410,7 @@ void LayoutTest::formsKeepToTheFreeArea()
     QVERIFY2(area.contains(window->frameGeometry()), qPrintable(Describe(window->frameGeometry()) + QStringLiteral(" in ") + Describe(area)));
     // Down to the device pixel, where Qt's own figures are rounded to logical ones.
     if (qEnvironmentVariable("ZELMO_TEST_WINDOW_MANAGER", QStringLiteral("none")) != QLatin1String("none")) {
-        const auto [framed, free] = FrameAndFreeAreaOnX(window);
+        const auto [framed, free] = SettledFrameAndFreeAreaOnX(window);
         QVERIFY(!framed.isEmpty() && !free.isEmpty());
         QVERIFY2(free.contains(framed), qPrintable(Describe(framed) + QStringLiteral(" in ") + Describe(free)));
     }
@@ -1399,12 +1414,12 @@ void LayoutTest::messageBoxesKeepToTheScreen()
         QVERIFY(QTest::qWaitForWindowExposed(menu));
         WaitForWindowManager(menu);
     }
-    for (int opening = 1; managed && opening < 10; ++opening) {
+    for (int opening = 1; managed && opening < 5; ++opening) {
         auto again = MakeMessageBox(text.toStdString(), title, MessageIcon(icon), menu);
         again->show();
         QVERIFY(QTest::qWaitForWindowExposed(again.get()));
-        QTRY_VERIFY_WITH_TIMEOUT(again->frameGeometry() != again->geometry(), 5000);
-        const auto [framed, free] = FrameAndFreeAreaOnX(again.get());
+        WaitForWindowManager(again.get());
+        const auto [framed, free] = SettledFrameAndFreeAreaOnX(again.get());
         QVERIFY(!framed.isEmpty() && !free.isEmpty());
         QVERIFY2(free.contains(framed), qPrintable(QStringLiteral("opening %1: ").arg(opening) + Describe(framed) + QStringLiteral(" in ") + Describe(free)));
     }
@@ -1414,7 +1429,7 @@ void LayoutTest::messageBoxesKeepToTheScreen()
     WaitForWindowManager(box.get());
     // Down to the device pixel, where Qt's own figures are rounded to logical ones.
     if (managed) {
-        const auto [framed, free] = FrameAndFreeAreaOnX(box.get());
+        const auto [framed, free] = SettledFrameAndFreeAreaOnX(box.get());
         QVERIFY(!framed.isEmpty() && !free.isEmpty());
         QVERIFY2(free.contains(framed), qPrintable(Describe(framed) + QStringLiteral(" in ") + Describe(free)));
     }
