@@ -17,45 +17,45 @@
 namespace zelmo {
 Composition::Composition(MessageService& messages, RandomSource& random, Clock& clock, const BrowserHostFactory& browserHosts)
     : board([this]() -> BoardSurface& {
-          screens.Instance(ScreenId::GameBoard);
+          screens.instance(ScreenId::GameBoard);
           return *gameBoard;
       }),
       chosenVariant([this]() -> const VariantChoice& {
-          screens.Instance(ScreenId::Options);
+          screens.instance(ScreenId::Options);
           return *optionsScreen;
       }),
       engine(board, messages, random, clock)
 {
-    screens.Register(ScreenId::MainMenu, [this, &messages] {
+    screens.registerFactory(ScreenId::MainMenu, [this, &messages] {
         return std::make_unique<MainMenu>(screens, engine, messages, chosenVariant);
     });
-    screens.Register(ScreenId::GameBoard, [this] {
+    screens.registerFactory(ScreenId::GameBoard, [this] {
         auto made = std::make_unique<GameBoard>(screens, engine, chosenVariant);
         gameBoard = made.get();
         return made;
     });
-    screens.Register(ScreenId::About, [this] { return std::make_unique<AboutScreen>(screens); });
-    screens.Register(ScreenId::Options, [this] {
+    screens.registerFactory(ScreenId::About, [this] { return std::make_unique<AboutScreen>(screens); });
+    screens.registerFactory(ScreenId::Options, [this] {
         auto made = std::make_unique<OptionsScreen>(screens);
         optionsScreen = made.get();
         return made;
     });
     for (ScreenId id : {ScreenId::Site1, ScreenId::Site2}) {
-        screens.Register(id, [id, browserHosts] { return std::make_unique<LinkWindow>(SiteWindow(id), browserHosts()); });
+        screens.registerFactory(id, [id, browserHosts] { return std::make_unique<LinkWindow>(siteWindow(id), browserHosts()); });
     }
-    screens.Register(ScreenId::Mail, [] { return std::make_unique<MailWindow>(); });
+    screens.registerFactory(ScreenId::Mail, [] { return std::make_unique<MailWindow>(); });
 }
 
-void Composition::Start()
+void Composition::start()
 {
-    screens.Show(ScreenId::MainMenu);
-    OpenBoardFontsAfterFirstFrame(*screens.Instance(ScreenId::MainMenu).Window());
+    screens.show(ScreenId::MainMenu);
+    openBoardFontsAfterFirstFrame(*screens.instance(ScreenId::MainMenu).localWindow());
 }
 
-Composition::BrowserHostFactory DefaultBrowserHosts()
+Composition::BrowserHostFactory defaultBrowserHosts()
 {
 #ifdef ZELMO_HAVE_WEBENGINE
-    return [] { return std::make_unique<ProcessBrowserHost>(ProcessBrowserHost::DefaultHelperPath()); };
+    return [] { return std::make_unique<ProcessBrowserHost>(ProcessBrowserHost::defaultHelperPath()); };
 #else
     return [] { return std::make_unique<DesktopBrowserHost>(); };
 #endif

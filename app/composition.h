@@ -23,7 +23,7 @@ public:
     Composition(MessageService& messages, RandomSource& random, Clock& clock, const BrowserHostFactory& browserHosts);
 
     // Start-up: the main menu, and nothing else, is created and shown.
-    void Start();
+    void start();
 
     ScreenManager screens;
 
@@ -39,6 +39,6 @@ public:
 };
 
 // The browser host this build provides: the helper process, or the desktop's browser.
-Composition::BrowserHostFactory DefaultBrowserHosts();
+Composition::BrowserHostFactory defaultBrowserHosts();
 
 } // namespace zelmo

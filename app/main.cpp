@@ -4,5 +4,5 @@
 
 int main(int argc, char* argv[])
 {
-    return zelmo::RunZelmo(argc, argv);
+    return zelmo::runZelmo(argc, argv);
 }

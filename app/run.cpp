@@ -20,9 +20,9 @@
 
 namespace zelmo {
 
-int RunZelmo(int argc, char* argv[], const std::function<void(Composition&)>& beforeLoop)
+int runZelmo(int argc, char* argv[], const std::function<void(Composition&)>& beforeLoop)
 {
-    std::thread fontconfig = LoadFontconfigOnThread();
+    std::thread fontconfig = loadFontconfigOnThread();
     QApplication app(argc, argv);
     fontconfig.join();
     QApplication::setApplicationName(QStringLiteral("Zelmo"));
@@ -30,7 +30,7 @@ int RunZelmo(int argc, char* argv[], const std::function<void(Composition&)>& be
     QApplication::setDesktopFileName(QStringLiteral(ZELMO_APP_ID));
     // Hiding or closing windows never ends the game; only "Выход" does.
     QApplication::setQuitOnLastWindowClosed(false);
-    InstallAppearance(app);
+    installAppearance(app);
 
     QtMessageService messages;
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
@@ -38,8 +38,8 @@ int RunZelmo(int argc, char* argv[], const std::function<void(Composition&)>& be
 #endif
     SystemRandom random;
     SystemClock clock;
-    Composition zelmo(messages, random, clock, DefaultBrowserHosts());
-    zelmo.Start();
+    Composition zelmo(messages, random, clock, defaultBrowserHosts());
+    zelmo.start();
     if (beforeLoop)
         beforeLoop(zelmo);
     return QApplication::exec();

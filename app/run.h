@@ -12,6 +12,6 @@ class Composition;
 
 // Everything main() does: the application, its look, the composition root,
 // start-up and the event loop. A benchmark may look in before the loop runs.
-int RunZelmo(int argc, char* argv[], const std::function<void(Composition&)>& beforeLoop = {});
+int runZelmo(int argc, char* argv[], const std::function<void(Composition&)>& beforeLoop = {});
 
 } // namespace zelmo

@@ -11,16 +11,16 @@
 
 namespace zelmo {
 
-std::thread LoadFontconfigOnThread()
+std::thread loadFontconfigOnThread()
 {
     // FcInit is a third of start-up's work: beside QApplication's, start-up at 3x is 1.02x plain Qt's, not 1.06x.
     return std::thread(&FcInit);
 }
 
-void OpenBoardFontsAfterFirstFrame(QWidget& menu)
+void openBoardFontsAfterFirstFrame(QWidget& menu)
 {
     // Finding the board's fonts was half of its first show: 7-11 ms beyond a bare window's, not 14-20.
-    AfterFirstFrame(&menu, [&menu] { GameBoard::LoadFonts(menu); });
+    afterFirstFrame(&menu, [&menu] { GameBoard::loadFonts(menu); });
 }
 
 } // namespace zelmo

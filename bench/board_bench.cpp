@@ -26,7 +26,7 @@ namespace {
 using zelmo::ScreenId;
 
 // Lets the event loop run, so that deferred work is done before a reading.
-void Settle(int ms)
+void settle(int ms)
 {
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
@@ -55,19 +55,19 @@ public:
     QEventLoop loop;
 };
 
-QWidget* Window(zelmo::Composition& game, ScreenId id)
+QWidget* window(zelmo::Composition& game, ScreenId id)
 {
-    return game.screens.Instance(id).Window();
+    return game.screens.instance(id).localWindow();
 }
 
-QAbstractButton* Button(zelmo::Composition& game, ScreenId id, const char* name)
+QAbstractButton* button(zelmo::Composition& game, ScreenId id, const char* name)
 {
-    return Window(game, id)->findChild<QAbstractButton*>(QString::fromLatin1(name));
+    return window(game, id)->findChild<QAbstractButton*>(QString::fromLatin1(name));
 }
 
 // The CPU time that the display server has spent so far, in milliseconds, read
 // from the process that ZELMO_BENCH_SERVER_PID names; 0 without it.
-double ServerCpuMs()
+double serverCpuMs()
 {
     static const QByteArray pid = qgetenv("ZELMO_BENCH_SERVER_PID");
     QFile schedstat(QStringLiteral("/proc/%1/schedstat").arg(QString::fromLatin1(pid)));
@@ -83,44 +83,44 @@ struct Shown {
 };
 
 // From the menu's "Новая игра" to the board's first frame: the time, and the display server's CPU time in it.
-Shown ShowBoard(zelmo::Composition& game)
+Shown showBoard(zelmo::Composition& game)
 {
     FrameWaiter waiter;
-    const double server = ServerCpuMs();
+    const double server = serverCpuMs();
     QElapsedTimer timer;
     timer.start();
-    Button(game, ScreenId::MainMenu, "CommandButton1")->click();
-    Window(game, ScreenId::GameBoard)->installEventFilter(&waiter);
+    button(game, ScreenId::MainMenu, "CommandButton1")->click();
+    window(game, ScreenId::GameBoard)->installEventFilter(&waiter);
     if (!waiter.painted)
         waiter.loop.exec();
     const double ms = double(timer.nsecsElapsed()) / 1e6;
-    Window(game, ScreenId::GameBoard)->removeEventFilter(&waiter);
-    return {ms, ServerCpuMs() - server};
+    window(game, ScreenId::GameBoard)->removeEventFilter(&waiter);
+    return {ms, serverCpuMs() - server};
 }
 
 // Apart, so that callgrind's --toggle-collect=*FirstShow* can count it alone.
-[[gnu::noinline]] Shown FirstShow(zelmo::Composition& game)
+[[gnu::noinline]] Shown firstShow(zelmo::Composition& game)
 {
-    return ShowBoard(game);
+    return showBoard(game);
 }
 
-void BackToMenu(zelmo::Composition& game)
+void backToMenu(zelmo::Composition& game)
 {
     FrameWaiter waiter;
-    Window(game, ScreenId::MainMenu)->installEventFilter(&waiter);
-    Button(game, ScreenId::GameBoard, "CommandButton1")->click();
+    window(game, ScreenId::MainMenu)->installEventFilter(&waiter);
+    button(game, ScreenId::GameBoard, "CommandButton1")->click();
     if (!waiter.painted)
         waiter.loop.exec();
-    Window(game, ScreenId::MainMenu)->removeEventFilter(&waiter);
+    window(game, ScreenId::MainMenu)->removeEventFilter(&waiter);
 }
 
 // The baseline: a bare window of the board's size and place, whose first show
 // pays for a new native window and its backing store, as the board's does.
-Shown ShowBare(QWidget& window)
+Shown showBare(QWidget& window)
 {
     FrameWaiter waiter;
     window.installEventFilter(&waiter);
-    const double server = ServerCpuMs();
+    const double server = serverCpuMs();
     QElapsedTimer timer;
     timer.start();
     window.show();
@@ -128,51 +128,51 @@ Shown ShowBare(QWidget& window)
         waiter.loop.exec();
     const double ms = double(timer.nsecsElapsed()) / 1e6;
     window.removeEventFilter(&waiter);
-    return {ms, ServerCpuMs() - server};
+    return {ms, serverCpuMs() - server};
 }
 
-double Median(std::vector<double> samples)
+double median(std::vector<double> samples)
 {
     std::sort(samples.begin(), samples.end());
     return samples[samples.size() / 2];
 }
 
-void Measure(zelmo::Composition& game)
+void measure(zelmo::Composition& game)
 {
-    Settle(300);
-    const long menuRss = ProcStatusKiB("VmRSS");
-    const Shown first = FirstShow(game);
+    settle(300);
+    const long menuRss = procStatusKiB("VmRSS");
+    const Shown first = firstShow(game);
     // One guess scored, as a player would have it.
-    auto* inp = Window(game, ScreenId::GameBoard)->findChild<QLineEdit*>(QStringLiteral("inp"));
+    auto* inp = window(game, ScreenId::GameBoard)->findChild<QLineEdit*>(QStringLiteral("inp"));
     inp->setFocus();
     inp->setText(QStringLiteral("1234"));
     emit inp->textEdited(inp->text());
     emit inp->returnPressed();
-    Settle(300);
-    const long boardRss = ProcStatusKiB("VmRSS");
+    settle(300);
+    const long boardRss = procStatusKiB("VmRSS");
 
     std::vector<double> later;
     for (int i = 0; i < 7; ++i) {
-        BackToMenu(game);
-        Settle(20);
-        later.push_back(ShowBoard(game).ms);
-        Settle(20);
+        backToMenu(game);
+        settle(20);
+        later.push_back(showBoard(game).ms);
+        settle(20);
     }
-    BackToMenu(game);
+    backToMenu(game);
 
     QWidget bare;
-    bare.setFixedSize(Window(game, ScreenId::GameBoard)->size());
-    bare.move(Window(game, ScreenId::GameBoard)->pos());
-    const Shown bareFirst = ShowBare(bare);
+    bare.setFixedSize(window(game, ScreenId::GameBoard)->size());
+    bare.move(window(game, ScreenId::GameBoard)->pos());
+    const Shown bareFirst = showBare(bare);
     std::vector<double> bareLater;
     for (int i = 0; i < 7; ++i) {
         bare.hide();
-        Settle(20);
-        bareLater.push_back(ShowBare(bare).ms);
+        settle(20);
+        bareLater.push_back(showBare(bare).ms);
     }
     std::printf("first %.2f first_server %.2f later %.2f bare_first %.2f bare_first_server %.2f bare_later %.2f "
                 "menu_rss %ld board_rss %ld\n",
-                first.ms, first.serverMs, Median(later), bareFirst.ms, bareFirst.serverMs, Median(bareLater), menuRss,
+                first.ms, first.serverMs, median(later), bareFirst.ms, bareFirst.serverMs, median(bareLater), menuRss,
                 boardRss);
     std::fflush(stdout);
     QApplication::exit(0);
@@ -182,7 +182,7 @@ void Measure(zelmo::Composition& game)
 
 int main(int argc, char* argv[])
 {
-    return zelmo::RunZelmo(argc, argv, [](zelmo::Composition& game) {
-        QTimer::singleShot(0, [&game] { Measure(game); });
+    return zelmo::runZelmo(argc, argv, [](zelmo::Composition& game) {
+        QTimer::singleShot(0, [&game] { measure(game); });
     });
 }

@@ -15,7 +15,7 @@
 
 namespace {
 
-double MedianMicroseconds(QLineEdit* edit, int rounds)
+double medianMicroseconds(QLineEdit* edit, int rounds)
 {
     std::vector<double> samples;
     for (int i = 0; i < rounds; ++i) {
@@ -39,17 +39,17 @@ int main(int argc, char* argv[])
 
     QLineEdit bare;
     bare.show();
-    const double baseline = MedianMicroseconds(&bare, rounds);
+    const double baseline = medianMicroseconds(&bare, rounds);
 
     zelmo::fakes::GameRig rig;
-    rig.Click(zelmo::ScreenId::MainMenu, "CommandButton1");
-    auto* inp = rig.Find<QLineEdit>(zelmo::ScreenId::GameBoard, "inp");
+    rig.click(zelmo::ScreenId::MainMenu, "CommandButton1");
+    auto* inp = rig.find<QLineEdit>(zelmo::ScreenId::GameBoard, "inp");
     inp->setFocus();
     double game = 0;
     // New games now and then keep the attempts within the history rows.
     for (int batch = 0; batch < 10; ++batch) {
-        rig.game.engine.NewGame(zelmo::kFourDigits);
-        game += MedianMicroseconds(inp, 25) / 10;
+        rig.game.engine.newGame(zelmo::kFourDigits);
+        game += medianMicroseconds(inp, 25) / 10;
     }
     std::printf("one committed guess: %.1f us (median); bare line edit Return: %.1f us; ratio %.2f; frame budget 16000 us\n",
                 game, baseline, game / baseline);

@@ -19,7 +19,7 @@
 
 namespace {
 
-bool SiteWindowMapped(const QString& title)
+bool siteWindowMapped(const QString& title)
 {
     QProcess tree;
     tree.start(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")});
@@ -27,7 +27,7 @@ bool SiteWindowMapped(const QString& title)
     return tree.readAllStandardOutput().contains(("\"" + title + "\"").toUtf8());
 }
 
-qint64 MedianClickNs(QWidget* target)
+qint64 medianClickNs(QWidget* target)
 {
     std::vector<qint64> samples;
     for (int i = 0; i < 101; ++i) {
@@ -44,24 +44,24 @@ qint64 MedianClickNs(QWidget* target)
 
 int main(int argc, char* argv[])
 {
-    return zelmo::RunZelmo(argc, argv, [](zelmo::Composition& game) {
+    return zelmo::runZelmo(argc, argv, [](zelmo::Composition& game) {
         QTimer::singleShot(500, [&game] {
-            QWidget* menu = game.screens.Instance(zelmo::ScreenId::MainMenu).Window();
+            QWidget* menu = game.screens.instance(zelmo::ScreenId::MainMenu).localWindow();
             auto* link = menu->findChild<QWidget*>(QStringLiteral("Label6"));
-            const long before = ProcStatusKiB("VmHWM");
+            const long before = procStatusKiB("VmHWM");
             QElapsedTimer clock;
             clock.start();
             QTest::mouseClick(link, Qt::LeftButton);
             const qint64 clickNs = clock.nsecsElapsed();
-            while (!SiteWindowMapped(QString::fromUtf8(zelmo::settings::Site2Title)) && clock.elapsed() < 60000)
+            while (!siteWindowMapped(QString::fromUtf8(zelmo::settings::Site2Title)) && clock.elapsed() < 60000)
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
             const qint64 shownMs = clock.elapsed();
             // Let the page settle, then measure the open window and a second click.
             QTest::qWait(2000);
-            const long during = ProcStatusKiB("VmHWM");
+            const long during = procStatusKiB("VmHWM");
             // Further clicks on the open link, against clicks on the title label, which does nothing.
-            const qint64 secondNs = MedianClickNs(link);
-            const qint64 baselineNs = MedianClickNs(menu->findChild<QWidget*>(QStringLiteral("qwerty")));
+            const qint64 secondNs = medianClickNs(link);
+            const qint64 baselineNs = medianClickNs(menu->findChild<QWidget*>(QStringLiteral("qwerty")));
 
             std::printf("link click to site window on screen: %lld ms (the click handler itself: %.2f ms)\n", shownMs, clickNs / 1e6);
             std::printf("game peak RSS: before %.1f MiB, with the site window open %.1f MiB, ratio %.3f\n", before / 1024.0,
@@ -69,7 +69,7 @@ int main(int argc, char* argv[])
             std::printf("further clicks on the open link: %.1f us, a click on a label that does nothing: %.1f us, ratio %.2f (median of 101)\n",
                         secondNs / 1e3, baselineNs / 1e3, double(secondNs) / double(baselineNs));
             std::fflush(stdout);
-            game.screens.EndProgram();
+            game.screens.endProgram();
         });
     });
 }

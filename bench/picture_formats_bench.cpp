@@ -7,7 +7,7 @@
 // to decode them), and how far the pixels stray from the SVG drawn at that
 // ratio. The candidates: raw rows read in place, zlib, PNG, JPEG (Qt's
 // writer), and the next higher ratio's pixels scaled down; then what the game
-// itself does, PicturePixels() from its own resources, and its picture
+// itself does, picturePixels() from its own resources, and its picture
 // boxes' drawing band by band.
 #include <QBuffer>
 #include <QElapsedTimer>
@@ -30,7 +30,7 @@ namespace {
 
 const auto& kRatios = zelmo::kReadyPictureRatios;
 
-double MedianMs(const std::function<void()>& work, int rounds = 9)
+double medianMs(const std::function<void()>& work, int rounds = 9)
 {
     std::vector<double> samples;
     for (int i = 0; i < rounds; ++i) {
@@ -43,7 +43,7 @@ double MedianMs(const std::function<void()>& work, int rounds = 9)
     return samples[samples.size() / 2];
 }
 
-QByteArray Encode(const QImage& image, const char* format, int quality)
+QByteArray encode(const QImage& image, const char* format, int quality)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -52,7 +52,7 @@ QByteArray Encode(const QImage& image, const char* format, int quality)
     return bytes;
 }
 
-QImage Svg(const QString& name, QSize pixels)
+QImage renderedSvg(const QString& name, QSize pixels)
 {
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -64,7 +64,7 @@ QImage Svg(const QString& name, QSize pixels)
 
 // The mean and the largest difference of any channel from the SVG's own
 // pixels, over `part` of them, or all.
-QString Stray(const QImage& candidate, const QImage& svg, QRect part = {})
+QString stray(const QImage& candidate, const QImage& svg, QRect part = {})
 {
     const QImage a = candidate.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (a.size() != svg.size())
@@ -91,11 +91,11 @@ volatile int sink = 0;
 
 // `box`: what the game shows the picture through, centred and cut; the game
 // keeps only that part of it.
-void Report(const QString& name, QSize size, QSize box, qreal ratio, qreal higher)
+void report(const QString& name, QSize size, QSize box, qreal ratio, qreal higher)
 {
     const QSize pixels = (QSizeF(size) * ratio).toSize();
-    const QImage svg = Svg(name, pixels);
-    const double svgMs = MedianMs([&] { sink = sink + Svg(name, pixels).constBits()[0]; }, 3);
+    const QImage svg = renderedSvg(name, pixels);
+    const double svgMs = medianMs([&] { sink = sink + renderedSvg(name, pixels).constBits()[0]; }, 3);
     const qsizetype raw = qsizetype(pixels.width()) * pixels.height() * 4;
     std::printf("%s at %gx (%dx%d px, %lld bytes raw): SVG parse and render %.2f ms (the baseline)\n", qPrintable(name),
                 ratio, pixels.width(), pixels.height(), qlonglong(raw), svgMs);
@@ -104,10 +104,10 @@ void Report(const QString& name, QSize size, QSize box, qreal ratio, qreal highe
                     qlonglong(stored), ms, ms / svgMs, qlonglong(resident), qPrintable(stray));
     };
     const QImage opaque = name == QLatin1String("board-picture") ? svg.convertToFormat(QImage::Format_RGB32) : svg;
-    line("raw, read in place", raw, 0.0, raw, Stray(opaque, svg));
+    line("raw, read in place", raw, 0.0, raw, stray(opaque, svg));
     const QByteArray z = qCompress(opaque.constBits(), int(raw), 9);
-    line("zlib 9, inflated", z.size(), MedianMs([&] { sink = sink + qUncompress(z).at(0); }), raw + z.size(),
-         Stray(opaque, svg));
+    line("zlib 9, inflated", z.size(), medianMs([&] { sink = sink + qUncompress(z).at(0); }), raw + z.size(),
+         stray(opaque, svg));
     struct Candidate {
         const char* label;
         const char* format;
@@ -117,39 +117,39 @@ void Report(const QString& name, QSize size, QSize box, qreal ratio, qreal highe
                                Candidate{"JPEG, quality 95", "JPEG", 95}}) {
         if (c.format == QByteArray("JPEG") && name != QLatin1String("board-picture"))
             continue;  // transparent pictures: JPEG has no alpha
-        const QByteArray bytes = Encode(opaque, c.format, c.quality);
-        const double ms = MedianMs([&] { sink = sink + QImage::fromData(bytes, c.format).constBits()[0]; });
-        line(c.label, bytes.size(), ms, raw + bytes.size(), Stray(QImage::fromData(bytes, c.format), svg));
+        const QByteArray bytes = encode(opaque, c.format, c.quality);
+        const double ms = medianMs([&] { sink = sink + QImage::fromData(bytes, c.format).constBits()[0]; });
+        line(c.label, bytes.size(), ms, raw + bytes.size(), stray(QImage::fromData(bytes, c.format), svg));
     }
     if (higher > ratio) {
-        const QImage above = Svg(name, (QSizeF(size) * higher).toSize());
-        const double ms = MedianMs([&] {
+        const QImage above = renderedSvg(name, (QSizeF(size) * higher).toSize());
+        const double ms = medianMs([&] {
             sink = sink + above.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).constBits()[0];
         });
         const QString label = QStringLiteral("%1x raw, scaled down smooth").arg(higher);
         const qsizetype aboveBytes = qsizetype(above.width()) * above.height() * 4;
         line(qPrintable(label), 0, ms, raw + aboveBytes,
-             Stray(above.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), svg));
+             stray(above.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), svg));
     }
-    const QRect kept = zelmo::ShownPart(size, box, ratio);
+    const QRect kept = zelmo::shownPart(size, box, ratio);
     const qsizetype keptBytes = qsizetype(kept.width()) * kept.height() * 4;
-    const double game = MedianMs([&] { sink = sink + zelmo::PicturePixels(name, size, ratio).constBits()[0]; });
-    const QResource own(QLatin1String(":/pictures/") + zelmo::ReadyPixelsPath(name, ratio));
+    const double game = medianMs([&] { sink = sink + zelmo::picturePixels(name, size, ratio).constBits()[0]; });
+    const QResource own(QLatin1String(":/pictures/") + zelmo::readyPixelsPath(name, ratio));
     const bool decoded = own.size() >= qint64(sizeof(zelmo::PixelsHeader))
-        && (zelmo::ReadPixelsHeader(own.data()).flags & zelmo::kPixelsLz4Frame) != 0; // not rows read in place
+        && (zelmo::readPixelsHeader(own.data()).flags & zelmo::kPixelsLz4Frame) != 0; // not rows read in place
     const bool whole = kept.size() == pixels;
     line(decoded ? "the game: LZ4 frame decoded" : whole ? "the game: read in place" : "the game: box's part, made whole",
-         own.size(), game, raw + (decoded || !whole ? own.size() : 0), Stray(zelmo::PicturePixels(name, size, ratio), svg, kept));
+         own.size(), game, raw + (decoded || !whole ? own.size() : 0), stray(zelmo::picturePixels(name, size, ratio), svg, kept));
     // What its picture boxes do: draw the rows as they are decoded, a band at
     // a time, so that only a band is held (the time includes the drawing).
     QImage window(pixels, QImage::Format_ARGB32_Premultiplied);
-    const double banded = MedianMs([&] {
+    const double banded = medianMs([&] {
         QPainter painter(&window);
-        zelmo::DrawReadyPixels(painter, {}, name, size, ratio);
+        zelmo::drawReadyPixels(painter, {}, name, size, ratio);
     });
-    const qsizetype band = decoded ? qsizetype(kept.width()) * 4 * std::min(zelmo::PixelsBandRows(kept.width()), kept.height()) : 0;
+    const qsizetype band = decoded ? qsizetype(kept.width()) * 4 * std::min(zelmo::pixelsBandRows(kept.width()), kept.height()) : 0;
     line("the game's box: drawn in bands", own.size(), banded, decoded ? own.size() + band : keptBytes,
-         Stray(window, svg, kept));
+         stray(window, svg, kept));
 }
 
 } // namespace
@@ -160,8 +160,8 @@ int main(int argc, char* argv[])
     QGuiApplication app(argc, argv);
     for (size_t i = 0; i < kRatios.size(); ++i) {
         const qreal higher = i + 1 < kRatios.size() ? kRatios[i + 1] : 0;
-        Report(QStringLiteral("board-picture"), {415, 303}, {224, 200}, kRatios[i], higher);
-        Report(QStringLiteral("menu-picture"), {120, 200}, {120, 200}, kRatios[i], higher);
+        report(QStringLiteral("board-picture"), {415, 303}, {224, 200}, kRatios[i], higher);
+        report(QStringLiteral("menu-picture"), {120, 200}, {120, 200}, kRatios[i], higher);
     }
     return 0;
 }

@@ -7,7 +7,7 @@
 
 // One memory figure of this process from /proc/self/status, in KiB:
 // "VmRSS" for the resident size now, "VmHWM" for its peak so far; -1 if unread.
-inline long ProcStatusKiB(const QByteArray& field)
+inline long procStatusKiB(const QByteArray& field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))

@@ -7,7 +7,7 @@
 
 int main(int argc, char* argv[])
 {
-    return zelmo::RunZelmo(argc, argv, [](zelmo::Composition& game) {
-        new FirstFrame(game.screens.Instance(zelmo::ScreenId::MainMenu).Window());
+    return zelmo::runZelmo(argc, argv, [](zelmo::Composition& game) {
+        new FirstFrame(game.screens.instance(zelmo::ScreenId::MainMenu).localWindow());
     });
 }

@@ -13,7 +13,7 @@
 
 namespace {
 
-QFont Font(const QString& family, qreal points, QFont::Weight weight = QFont::Normal)
+QFont font(const QString& family, qreal points, QFont::Weight weight = QFont::Normal)
 {
     QFont font(family);
     font.setPointSizeF(points);
@@ -21,7 +21,7 @@ QFont Font(const QString& family, qreal points, QFont::Weight weight = QFont::No
     return font;
 }
 
-void AddLabel(QWidget* window, const QString& text, const QFont& font, QRect geometry, Qt::Alignment alignment)
+void addLabel(QWidget* window, const QString& text, const QFont& font, QRect geometry, Qt::Alignment alignment)
 {
     auto* label = new QLabel(text, window);
     label->setFont(font);
@@ -40,15 +40,15 @@ int main(int argc, char* argv[])
     window.setWindowTitle(QStringLiteral(" Зорвинка"));
     window.setFixedSize(276, 290);
     // The OpenType faces, which the game picks too: URW's Type 1 twins are parsed whole when opened.
-    AddLabel(&window, QStringLiteral("Зорвинка"), Font(QStringLiteral("URW Bookman [UKWN]"), 15.75, QFont::DemiBold),
+    addLabel(&window, QStringLiteral("Зорвинка"), font(QStringLiteral("URW Bookman [UKWN]"), 15.75, QFont::DemiBold),
              {8, 8, 224, 32}, Qt::AlignLeft | Qt::AlignTop);
-    const QFont captions = Font(QStringLiteral("URW Gothic [UKWN]"), 14.25);
+    const QFont captions = font(QStringLiteral("URW Gothic [UKWN]"), 14.25);
     int top = 48;
     for (const char* text : {"Новая игра", "Опции", "Правила", "Авторы", "Выход"}) {
-        AddLabel(&window, QString::fromUtf8(text), captions, {8, top, 120, 40}, Qt::AlignCenter);
+        addLabel(&window, QString::fromUtf8(text), captions, {8, top, 120, 40}, Qt::AlignCenter);
         top += 48;
     }
-    AddLabel(&window, QString::fromUtf8(zelmo::settings::Site2LinkText), Font(QStringLiteral("Tahoma"), 9),
+    addLabel(&window, QString::fromUtf8(zelmo::settings::Site2LinkText), font(QStringLiteral("Tahoma"), 9),
              {144, 264, 120, 24}, Qt::AlignLeft | Qt::AlignTop);
     new FirstFrame(&window);
     window.show();

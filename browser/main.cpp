@@ -25,11 +25,11 @@
 namespace {
 
 // The window's mouse pointer, as the tests name it.
-const char* CursorName(const QCursor& cursor)
+const char* cursorName(const QCursor& cursor)
 {
     if (cursor.shape() == Qt::ArrowCursor)
         return "arrow";
-    const QCursor globe = zelmo::GlobeCursor();
+    const QCursor globe = zelmo::globeCursor();
     if (cursor.shape() == Qt::BitmapCursor && cursor.hotSpot() == globe.hotSpot()
         && cursor.pixmap().toImage() == globe.pixmap().toImage())
         return "globe";
@@ -69,17 +69,17 @@ int main(int argc, char* argv[])
     parser.addOption(reportText);
     parser.process(app);
     const QStringList names = parser.positionalArguments();
-    const zelmo::SiteWindowSpec* site = names.size() == 1 ? zelmo::SiteWindowNamed(names.front()) : nullptr;
+    const zelmo::SiteWindowSpec* site = names.size() == 1 ? zelmo::siteWindowNamed(names.front()) : nullptr;
     if (!site)
         parser.showHelp(2);
 
     QWidget window;
     window.setObjectName(names.front());
     window.setWindowTitle(site->title);
-    window.setWindowIcon(zelmo::GlobeIcon());
+    window.setWindowIcon(zelmo::globeIcon());
     window.resize(site->clientSize);
     if (site->globeCursor)
-        window.setCursor(zelmo::GlobeCursor());
+        window.setCursor(zelmo::globeCursor());
 
     auto* browser = new QWebEngineView(&window);
     browser->setObjectName(QStringLiteral("WebBrowser1"));
@@ -90,7 +90,7 @@ int main(int argc, char* argv[])
             const QRect b = browser->geometry();
             std::printf("loaded: %s; window: %dx%d \"%s\"; browser: %d,%d %dx%d; cursor: %s\n", ok ? "ok" : "failed",
                         window.width(), window.height(), qPrintable(window.windowTitle()), b.x(), b.y(), b.width(), b.height(),
-                        CursorName(window.cursor()));
+                        cursorName(window.cursor()));
             std::fflush(stdout);
         });
     }

@@ -16,90 +16,90 @@ Engine::Engine(BoardSurface& board, MessageService& messages, RandomSource& rand
 {
 }
 
-std::int16_t Engine::DrawDigit(float scale)
+std::int16_t Engine::drawDigit(float scale)
 {
-    return static_cast<std::int16_t>(std::floor(random.Next() * scale));
+    return static_cast<std::int16_t>(std::floor(random.next() * scale));
 }
 
-std::int16_t Engine::SecretNumberOf(const VariantState& state, std::int16_t digits)
+std::int16_t Engine::secretNumberOf(const VariantState& state, std::int16_t digits)
 {
     std::int16_t number = 0;
     for (int i = 1; i <= std::min<int>(digits, 4); ++i)
-        number = static_cast<std::int16_t>(number * 10 + state.SecretDigits[i]);
+        number = static_cast<std::int16_t>(number * 10 + state.secretDigits[i]);
     return number;
 }
 
-void Engine::NewGame(const GameVariant& variant)
+void Engine::newGame(const GameVariant& variant)
 {
-    VariantState& state = State(variant);
+    VariantState& game = state(variant);
     for (int row = 1; row <= kClearedHistoryRows; ++row)
-        board.SetHistoryRow(row, "");
-    board.SetVerdict("");
-    board.ClearEntry();
+        board.setHistoryRow(row, "");
+    board.setVerdict("");
+    board.clearEntry();
 
-    state.Attempt = 1;
-    random.Seed(clock.SecondsSinceMidnight());
+    game.attempt = 1;
+    random.seed(clock.secondsSinceMidnight());
 
-    auto& digits = state.SecretDigits;
+    auto& digits = game.secretDigits;
     // The first digit is redrawn while it equals the second digit that is still
     // there from this variant's previous game.
     do
-        digits[1] = static_cast<std::int16_t>(DrawDigit(9.0f) + 1);
+        digits[1] = static_cast<std::int16_t>(drawDigit(9.0f) + 1);
     while (digits[1] == digits[2]);
     for (int k = 2; k <= variant.digits; ++k) {
         do
-            digits[k] = DrawDigit(10.0f);
+            digits[k] = drawDigit(10.0f);
         while (std::find(digits.begin() + 1, digits.begin() + k, digits[k]) != digits.begin() + k);
     }
-    state.SecretNumber = SecretNumberOf(state, variant.digits);
+    game.secretNumber = secretNumberOf(game, variant.digits);
 }
 
-void Engine::EvaluateGuess(const GameVariant& variant, std::int32_t guess)
+void Engine::evaluateGuess(const GameVariant& variant, std::int32_t guess)
 {
-    VariantState& state = State(variant);
+    VariantState& game = state(variant);
     const int n = variant.digits;
-    state.Cows = 0;
-    state.Bulls = 0;
-    state.GuessValid = guess >= variant.lowerBound && guess <= variant.upperBound;
+    game.cows = 0;
+    game.bulls = 0;
+    game.guessValid = guess >= variant.lowerBound && guess <= variant.upperBound;
 
-    if (state.GuessValid) {
+    if (game.guessValid) {
         const std::string text = std::to_string(guess);
         for (int i = 1; i <= n; ++i)
-            state.GuessDigits[i] = static_cast<std::int16_t>(text[i - 1] - '0');
-        for (int i = 1; i <= n && state.GuessValid; ++i) {
+            game.guessDigits[i] = static_cast<std::int16_t>(text[i - 1] - '0');
+        for (int i = 1; i <= n && game.guessValid; ++i) {
             for (int j = 1; j <= n; ++j) {
-                if (j != i && state.GuessDigits[i] == state.GuessDigits[j])
-                    state.GuessValid = false;
+                if (j != i && game.guessDigits[i] == game.guessDigits[j])
+                    game.guessValid = false;
             }
         }
     }
-    if (!state.GuessValid) {
-        board.SetVerdict(kInvalidInputText);
+    if (!game.guessValid) {
+        board.setVerdict(kInvalidInputText);
         return;
     }
 
     for (int i = 1; i <= n; ++i) {
-        if (state.SecretDigits[i] == state.GuessDigits[i])
-            ++state.Cows;
+        if (game.secretDigits[i] == game.guessDigits[i])
+            ++game.cows;
         for (int j = 1; j <= n; ++j) {
-            if (j != i && state.SecretDigits[i] == state.GuessDigits[j])
-                ++state.Bulls;
+            if (j != i && game.secretDigits[i] == game.guessDigits[j])
+                ++game.bulls;
         }
     }
 
-    board.SetVerdict(VerdictText(state.Cows, state.Bulls, variant.digits, state.Attempt));
+    board.setVerdict(verdictText(game.cows, game.bulls, variant.digits, game.attempt));
     // Past the last row the guess is still scored and counted, only not listed.
-    if (state.Attempt <= kHistoryRows)
-        board.SetHistoryRow(state.Attempt, HistoryRowText(guess, state.Cows, state.Bulls));
-    if (state.Attempt < std::numeric_limits<std::int16_t>::max())
-        ++state.Attempt;
+    if (game.attempt <= kHistoryRows)
+        board.setHistoryRow(game.attempt, historyRowText(guess, game.cows, game.bulls));
+    if (game.attempt < std::numeric_limits<std::int16_t>::max())
+        ++game.attempt;
 }
 
-void Engine::RevealSecret(const GameVariant& variant)
+void Engine::revealSecret(const GameVariant& variant)
 {
-    VariantState& state = State(variant);
-    state.SecretNumber = SecretNumberOf(state, variant.digits);
-    messages.ShowMessage(RevealText(state, variant.digits), kRevealTitle, MessageIcon::None);
+    VariantState& game = state(variant);
+    game.secretNumber = secretNumberOf(game, variant.digits);
+    messages.showMessage(revealText(game, variant.digits), kRevealTitle, MessageIcon::None);
 }
 
 } // namespace zelmo

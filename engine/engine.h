@@ -17,16 +17,16 @@ class Engine {
 public:
     Engine(BoardSurface& board, MessageService& messages, RandomSource& random, Clock& clock);
 
-    void NewGame(const GameVariant& variant);
-    void EvaluateGuess(const GameVariant& variant, std::int32_t guess);
-    void RevealSecret(const GameVariant& variant);
+    void newGame(const GameVariant& variant);
+    void evaluateGuess(const GameVariant& variant, std::int32_t guess);
+    void revealSecret(const GameVariant& variant);
 
-    const VariantState& State(const GameVariant& variant) const { return states[variant.index]; }
-    VariantState& State(const GameVariant& variant) { return states[variant.index]; }
+    const VariantState& state(const GameVariant& variant) const { return states[variant.index]; }
+    VariantState& state(const GameVariant& variant) { return states[variant.index]; }
 
 private:
-    std::int16_t DrawDigit(float scale);
-    static std::int16_t SecretNumberOf(const VariantState& state, std::int16_t digits);
+    std::int16_t drawDigit(float scale);
+    static std::int16_t secretNumberOf(const VariantState& state, std::int16_t digits);
 
     BoardSurface& board;
     MessageService& messages;

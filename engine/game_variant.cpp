@@ -6,7 +6,7 @@
 
 namespace zelmo {
 
-const GameVariant& VariantWithDigits(int digits)
+const GameVariant& variantWithDigits(int digits)
 {
     for (const GameVariant& variant : kVariants) {
         if (variant.digits == digits)

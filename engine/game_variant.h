@@ -27,6 +27,6 @@ inline constexpr const GameVariant& kFourDigits = kVariants[1];
 inline constexpr const GameVariant& kFiveDigits = kVariants[2];
 
 // The variant with this many digits; digits must be 3, 4 or 5.
-const GameVariant& VariantWithDigits(int digits);
+const GameVariant& variantWithDigits(int digits);
 
 } // namespace zelmo

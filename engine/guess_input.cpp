@@ -8,29 +8,29 @@ namespace zelmo {
 namespace {
 
 // A line copied with its line break pastes the break too.
-bool IsBlank(char c)
+bool isBlank(char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
-bool IsDigit(char c)
+bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
 }
 
-std::string_view Trimmed(std::string_view text)
+std::string_view trimmed(std::string_view text)
 {
-    while (!text.empty() && IsBlank(text.front()))
+    while (!text.empty() && isBlank(text.front()))
         text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back()))
+    while (!text.empty() && isBlank(text.back()))
         text.remove_suffix(1);
     return text;
 }
 
-std::string_view TakeDigits(std::string_view& text)
+std::string_view takeDigits(std::string_view& text)
 {
     std::size_t count = 0;
-    while (count < text.size() && IsDigit(text[count]))
+    while (count < text.size() && isDigit(text[count]))
         ++count;
     std::string_view digits = text.substr(0, count);
     text.remove_prefix(count);
@@ -39,20 +39,20 @@ std::string_view TakeDigits(std::string_view& text)
 
 } // namespace
 
-std::optional<std::int32_t> ParseGuess(std::string_view text, std::string_view decimalSeparator)
+std::optional<std::int32_t> parseGuess(std::string_view text, std::string_view decimalSeparator)
 {
-    text = Trimmed(text);
+    text = trimmed(text);
     bool negative = false;
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
         negative = text.front() == '-';
         text.remove_prefix(1);
     }
 
-    std::string_view whole = TakeDigits(text);
+    std::string_view whole = takeDigits(text);
     std::string_view fraction;
     if (!decimalSeparator.empty() && text.starts_with(decimalSeparator)) {
         text.remove_prefix(decimalSeparator.size());
-        fraction = TakeDigits(text);
+        fraction = takeDigits(text);
     }
     if (!text.empty() || (whole.empty() && fraction.empty()))
         return std::nullopt;

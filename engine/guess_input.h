@@ -12,6 +12,6 @@ namespace zelmo {
 // leading sign are allowed, and a fraction written with decimalSeparator is
 // rounded to the nearest whole number, halves to even. Anything else, or a
 // number outside the 32-bit range, gives nullopt.
-std::optional<std::int32_t> ParseGuess(std::string_view text, std::string_view decimalSeparator);
+std::optional<std::int32_t> parseGuess(std::string_view text, std::string_view decimalSeparator);
 
 } // namespace zelmo

@@ -16,11 +16,11 @@ public:
     BoardSurface& operator=(const BoardSurface&) = delete;
     virtual ~BoardSurface() = default;
     // The answer to the last guess.
-    virtual void SetVerdict(std::string_view text) = 0;
+    virtual void setVerdict(std::string_view text) = 0;
     // The text of one history row, 1 to kHistoryRows.
-    virtual void SetHistoryRow(int row, std::string_view text) = 0;
+    virtual void setHistoryRow(int row, std::string_view text) = 0;
     // Empties the box where the player types a guess.
-    virtual void ClearEntry() = 0;
+    virtual void clearEntry() = 0;
 
 protected:
     BoardSurface() = default;
@@ -34,7 +34,7 @@ public:
     MessageService(const MessageService&) = delete;
     MessageService& operator=(const MessageService&) = delete;
     virtual ~MessageService() = default;
-    virtual void ShowMessage(std::string_view text, std::string_view title, MessageIcon icon) = 0;
+    virtual void showMessage(std::string_view text, std::string_view title, MessageIcon icon) = 0;
 
 protected:
     MessageService() = default;
@@ -46,8 +46,8 @@ public:
     RandomSource(const RandomSource&) = delete;
     RandomSource& operator=(const RandomSource&) = delete;
     virtual ~RandomSource() = default;
-    virtual void Seed(double seed) = 0;
-    virtual float Next() = 0;
+    virtual void seed(double seed) = 0;
+    virtual float next() = 0;
 
 protected:
     RandomSource() = default;
@@ -59,7 +59,7 @@ public:
     Clock& operator=(const Clock&) = delete;
     virtual ~Clock() = default;
     // Local time of day in seconds since midnight, with its fraction.
-    virtual double SecondsSinceMidnight() = 0;
+    virtual double secondsSinceMidnight() = 0;
 
 protected:
     Clock() = default;

@@ -8,20 +8,20 @@
 
 namespace zelmo {
 
-void SystemRandom::Seed(double seed)
+void SystemRandom::seed(double seed)
 {
     const auto bits = std::bit_cast<std::uint64_t>(seed);
     std::seed_seq sequence{static_cast<std::uint32_t>(bits), static_cast<std::uint32_t>(bits >> 32), ++reseeds};
     generator.seed(sequence);
 }
 
-float SystemRandom::Next()
+float SystemRandom::next()
 {
     // 24 random bits fill a float's mantissa exactly, so the result stays below 1.
     return static_cast<float>(generator() >> 8) * 0x1p-24f;
 }
 
-double SystemClock::SecondsSinceMidnight()
+double SystemClock::secondsSinceMidnight()
 {
     using namespace std::chrono;
     const auto now = system_clock::now();

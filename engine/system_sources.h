@@ -13,8 +13,8 @@ namespace zelmo {
 // of reseeds, so that two seeds from the same clock reading still differ.
 class SystemRandom final : public RandomSource {
 public:
-    void Seed(double seed) override;
-    float Next() override;
+    void seed(double seed) override;
+    float next() override;
 
 private:
     std::mt19937 generator;
@@ -23,7 +23,7 @@ private:
 
 class SystemClock final : public Clock {
 public:
-    double SecondsSinceMidnight() override;
+    double secondsSinceMidnight() override;
 };
 
 } // namespace zelmo

@@ -5,7 +5,7 @@
 namespace zelmo {
 namespace {
 
-std::string_view CowsWord(std::int16_t cows, std::int16_t bulls)
+std::string_view cowsWord(std::int16_t cows, std::int16_t bulls)
 {
     if (cows == 0)
         return " коров и ";
@@ -15,7 +15,7 @@ std::string_view CowsWord(std::int16_t cows, std::int16_t bulls)
     return " коровы и ";
 }
 
-std::string_view BullsWord(std::int16_t cows, std::int16_t bulls)
+std::string_view bullsWord(std::int16_t cows, std::int16_t bulls)
 {
     if (bulls == 0)
         return " быков.";
@@ -26,29 +26,29 @@ std::string_view BullsWord(std::int16_t cows, std::int16_t bulls)
 
 } // namespace
 
-std::string VerdictText(std::int16_t cows, std::int16_t bulls, std::int16_t digits, std::int16_t attempt)
+std::string verdictText(std::int16_t cows, std::int16_t bulls, std::int16_t digits, std::int16_t attempt)
 {
     if (cows == digits)
         return "ВЫ УГАДАЛИ ЧИСЛО ЗА " + std::to_string(attempt) + " ПОПЫТОК!";
     std::string text = "У вас ";
     text += std::to_string(cows);
-    text += CowsWord(cows, bulls);
+    text += cowsWord(cows, bulls);
     text += std::to_string(bulls);
-    text += BullsWord(cows, bulls);
+    text += bullsWord(cows, bulls);
     return text;
 }
 
-std::string HistoryRowText(std::int32_t guess, std::int16_t cows, std::int16_t bulls)
+std::string historyRowText(std::int32_t guess, std::int16_t cows, std::int16_t bulls)
 {
     return std::to_string(guess) + " - " + std::to_string(cows) + "; " + std::to_string(bulls);
 }
 
-std::string RevealText(const VariantState& state, std::int16_t digits)
+std::string revealText(const VariantState& state, std::int16_t digits)
 {
-    std::string text = "Я задумал число " + std::to_string(state.SecretNumber);
+    std::string text = "Я задумал число " + std::to_string(state.secretNumber);
     // The secret number holds four digits at most; the fifth follows it directly.
     if (digits == 5)
-        text += std::to_string(state.SecretDigits[5]);
+        text += std::to_string(state.secretDigits[5]);
     return text;
 }
 

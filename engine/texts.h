@@ -17,9 +17,9 @@ inline constexpr int kHistoryRows = 28;
 inline constexpr int kClearedHistoryRows = 26;
 
 // The sentence for a scored guess; the win text when all digits are in place.
-std::string VerdictText(std::int16_t cows, std::int16_t bulls, std::int16_t digits, std::int16_t attempt);
+std::string verdictText(std::int16_t cows, std::int16_t bulls, std::int16_t digits, std::int16_t attempt);
 // "guess - cows; bulls"
-std::string HistoryRowText(std::int32_t guess, std::int16_t cows, std::int16_t bulls);
-std::string RevealText(const VariantState& state, std::int16_t digits);
+std::string historyRowText(std::int32_t guess, std::int16_t cows, std::int16_t bulls);
+std::string revealText(const VariantState& state, std::int16_t digits);
 
 } // namespace zelmo

@@ -19,13 +19,13 @@ public:
     explicit AboutScreen(ScreenManager& screens);
 
 private slots:
-    void OkClicked();
-    void MailLinkClicked();
-    void Site1LinkClicked();
-    void Site2LinkClicked();
+    void okClicked();
+    void mailLinkClicked();
+    void site1LinkClicked();
+    void site2LinkClicked();
 
 protected:
-    void CloseRequested() override;
+    void closeRequested() override;
 
 private:
     ScreenManager& screens;

@@ -28,31 +28,31 @@ const QColor kBlue(0, 0, 0xFF);
 const QColor kPeach(0xFF, 0xE0, 0xC0);
 constexpr int kRowsPerPage = 13;
 
-int RowTop(int row)
+int rowTop(int row)
 {
     return 16 + 32 * (row - 1);
 }
 
 } // namespace
 
-GameBoard::Fonts GameBoard::DesignFonts()
+GameBoard::Fonts GameBoard::designFonts()
 {
     return {
-        .title = FormFont(QStringLiteral("Tahoma"), 18),
-        .heading = FormFont(QStringLiteral("Times New Roman"), 12),
-        .caption = FormFont(QStringLiteral("Times New Roman"), 9.75),
-        .input = FormFont(QStringLiteral("Tahoma"), 20.25),
-        .verdict = FormFont(QStringLiteral("Tahoma"), 9),
-        .button = FormFont(QStringLiteral("Tahoma"), 9, QFont::Bold),
-        .rowLabel = FormFont(QStringLiteral("Tahoma"), 12),
-        .rowBox = FormFont(QStringLiteral("Tahoma"), 8.25),
-        .arrows = FormFont(QStringLiteral("Webdings"), 9.75),
+        .title = formFont(QStringLiteral("Tahoma"), 18),
+        .heading = formFont(QStringLiteral("Times New Roman"), 12),
+        .caption = formFont(QStringLiteral("Times New Roman"), 9.75),
+        .input = formFont(QStringLiteral("Tahoma"), 20.25),
+        .verdict = formFont(QStringLiteral("Tahoma"), 9),
+        .button = formFont(QStringLiteral("Tahoma"), 9, QFont::Bold),
+        .rowLabel = formFont(QStringLiteral("Tahoma"), 12),
+        .rowBox = formFont(QStringLiteral("Tahoma"), 8.25),
+        .arrows = formFont(QStringLiteral("Webdings"), 9.75),
     };
 }
 
-void GameBoard::LoadFonts(const QWidget& sameScreen)
+void GameBoard::loadFonts(const QWidget& sameScreen)
 {
-    const Fonts fonts = DesignFonts();
+    const Fonts fonts = designFonts();
     // Measuring in each font makes the toolkit match and open it, for the
     // Cyrillic texts and for digits alone, and keep it for the board. A text
     // box also lays out its empty text in the window's font when it is made.
@@ -63,21 +63,21 @@ void GameBoard::LoadFonts(const QWidget& sameScreen)
         metrics.height();
         metrics.horizontalAdvance(sample);
     }
-    if (HasWebdings())
+    if (hasWebdings())
         QFontMetricsF(fonts.arrows, &sameScreen).height();
 }
 
-ControlLook GameBoard::TitleLook(const Fonts& fonts)
+ControlLook GameBoard::titleLook(const Fonts& fonts)
 {
     return {"Zelmo", {112, 0, 208, 40}, QStringLiteral("Зорвинка"), fonts.title, QColor(0, 0x40, 0x40), kYellow};
 }
 
 GameBoard::GameBoard(ScreenManager& screens, Engine& engine, const VariantChoice& chosen)
-    : FormScreen({ScreenId::GameBoard, QStringLiteral("Зорвинка"), {431, 492}, QPoint(11, 22), kYellow, SunIcon()}),
+    : FormScreen({ScreenId::GameBoard, QStringLiteral("Зорвинка"), {431, 492}, QPoint(11, 22), kYellow, sunIcon()}),
       screens(screens), engine(engine), chosen(chosen)
 {
     const QPalette& system = palette();
-    const Fonts fonts = DesignFonts();
+    const Fonts fonts = designFonts();
 
     // The caption is measured when set: in its own font, not the default one.
     historyFrame = new CaptionFrame(this);
@@ -85,9 +85,9 @@ GameBoard::GameBoard(ScreenManager& screens, Engine& engine, const VariantChoice
     historyFrame->setGeometry(0, 40, 176, 480);
     historyFrame->setFont(fonts.caption);
     historyFrame->setTitle(QStringLiteral("Попытки"));
-    SetColours(historyFrame, QColor(0x80, 0, 0), kYellow);
+    setColours(historyFrame, QColor(0x80, 0, 0), kYellow);
     // The history is laid out from the frame's interior, below the caption's line.
-    const QPoint interior = historyFrame->Interior().topLeft();
+    const QPoint interior = historyFrame->interior().topLeft();
     auto inFrame = [interior](int left, int top, int width, int height) {
         return QRect(interior + QPoint(left, top), QSize(width, height));
     };
@@ -95,34 +95,34 @@ GameBoard::GameBoard(ScreenManager& screens, Engine& engine, const VariantChoice
     picture = new PictureBox(this, "Image1", {192, 264, 224, 200}, QStringLiteral("board-picture"), {415, 303},
                                               system.color(QPalette::Shadow));
     picture->setAccessibleName(QStringLiteral("Цветы в траве"));
-    entryBox = MakeTextBox(this, {"inp", {256, 80, 96, 41}, QString(), fonts.input,
-                                  ReadableOn(system.color(QPalette::Text), Qt::white), Qt::white});
-    titleLabel = MakeLabel(this, TitleLook(fonts));
-    verdictHeading = MakeLabel(this, {"infO", {184, 128, 208, 24}, QStringLiteral("Информация"), fonts.heading, kBlue, kYellow});
-    verdictBox = MakeTextBox(this, {"pri", {184, 160, 240, 34}, QString(), fonts.verdict, QColor(0xFF, 0, 0), system.color(QPalette::Base)});
+    entryBox = makeTextBox(this, {"inp", {256, 80, 96, 41}, QString(), fonts.input,
+                                  readableOn(system.color(QPalette::Text), Qt::white), Qt::white});
+    titleLabel = makeLabel(this, titleLook(fonts));
+    verdictHeading = makeLabel(this, {"infO", {184, 128, 208, 24}, QStringLiteral("Информация"), fonts.heading, kBlue, kYellow});
+    verdictBox = makeTextBox(this, {"pri", {184, 160, 240, 34}, QString(), fonts.verdict, QColor(0xFF, 0, 0), system.color(QPalette::Base)});
     verdictBox->setEnabled(false);
     verdictBox->setAccessibleName(QStringLiteral("Информация"));
     verdictBox->setAccessibleDescription(QStringLiteral("Ответ на последнее введённое число"));
     entryBox->setMaxLength(std::numeric_limits<int>::max()); // no limit: a long paste stays whole
     entryBox->setAccessibleName(QStringLiteral("Ввод числа"));
     entryBox->setAccessibleDescription(QStringLiteral("Число из разных цифр; Enter — проверить"));
-    exitButton = MakeButton(this, {"CommandButton1", {192, 216, 80, 32}, QStringLiteral("Выход"), fonts.button,
+    exitButton = makeButton(this, {"CommandButton1", {192, 216, 80, 32}, QStringLiteral("Выход"), fonts.button,
                                    QColor(0xC0, 0, 0), kOrange});
-    entryHeading = MakeLabel(this, {"inputT", {184, 48, 208, 24}, QStringLiteral("Ввод числа"), fonts.heading, kBlue, kYellow});
-    giveUpButton = MakeButton(this, {"Button2", {328, 216, 80, 32}, QStringLiteral("Сдаюсь!"), fonts.button, QColor(0xC0, 0, 0), kOrange});
+    entryHeading = makeLabel(this, {"inputT", {184, 48, 208, 24}, QStringLiteral("Ввод числа"), fonts.heading, kBlue, kYellow});
+    giveUpButton = makeButton(this, {"Button2", {328, 216, 80, 32}, QStringLiteral("Сдаюсь!"), fonts.button, QColor(0xC0, 0, 0), kOrange});
 
     for (int row = 1; row <= kRowsPerPage; ++row) {
         const QByteArray name = "Label" + QByteArray::number(row);
-        rowLabels[row - 1] = MakeLabel(historyFrame, {name.constData(), inFrame(8, RowTop(row), 24, 24), QString::number(row), fonts.rowLabel,
+        rowLabels[row - 1] = makeLabel(historyFrame, {name.constData(), inFrame(8, rowTop(row), 24, 24), QString::number(row), fonts.rowLabel,
                                                       QColor(0x40, 0, 0x40), kYellow});
     }
-    const QColor rowText = ReadableOn(system.color(QPalette::Text), kPeach);
+    const QColor rowText = readableOn(system.color(QPalette::Text), kPeach);
     for (int n = 1; n <= kHistoryRows; ++n) {
         const QByteArray name = "TextBox" + QByteArray::number(n);
         const bool firstOfPage = n == 1 || n == kRowsPerPage + 1;
         // Rows 27 and 28 have no place on either page; they sit hidden under row 13.
         const int row = std::min(n <= kRowsPerPage ? n : n - kRowsPerPage, kRowsPerPage);
-        QLineEdit* box = MakeTextBox(historyFrame, {name.constData(), inFrame(32, RowTop(row), 96, 24), QString(), fonts.rowBox,
+        QLineEdit* box = makeTextBox(historyFrame, {name.constData(), inFrame(32, rowTop(row), 96, 24), QString(), fonts.rowBox,
                                                     firstOfPage ? kBlue : rowText, kPeach});
         box->setEnabled(false);
         box->setAccessibleName(QStringLiteral("Попытка %1").arg(n));
@@ -132,12 +132,12 @@ GameBoard::GameBoard(ScreenManager& screens, Engine& engine, const VariantChoice
     }
 
     // Webdings draws "6" and "5" as the two triangles; without it, draw them directly.
-    const bool webdings = HasWebdings();
+    const bool webdings = hasWebdings();
     const QFont arrowFont = webdings ? fonts.arrows : font();
-    const QColor arrowText = ReadableOn(system.color(QPalette::ButtonText), kOrange);
-    nextPageButton = MakeButton(historyFrame, {"Button3", inFrame(136, 392, 30, 34), webdings ? QStringLiteral("6") : QStringLiteral("▼"), arrowFont,
+    const QColor arrowText = readableOn(system.color(QPalette::ButtonText), kOrange);
+    nextPageButton = makeButton(historyFrame, {"Button3", inFrame(136, 392, 30, 34), webdings ? QStringLiteral("6") : QStringLiteral("▼"), arrowFont,
                                                arrowText, kOrange});
-    previousPageButton = MakeButton(historyFrame, {"Button4", inFrame(136, 16, 30, 34), webdings ? QStringLiteral("5") : QStringLiteral("▲"), arrowFont,
+    previousPageButton = makeButton(historyFrame, {"Button4", inFrame(136, 16, 30, 34), webdings ? QStringLiteral("5") : QStringLiteral("▲"), arrowFont,
                                                    arrowText, kOrange});
     nextPageButton->setAccessibleName(QStringLiteral("Вниз"));
     nextPageButton->setAccessibleDescription(QStringLiteral("Показать попытки 14–26"));
@@ -151,22 +151,22 @@ GameBoard::GameBoard(ScreenManager& screens, Engine& engine, const VariantChoice
     setTabOrder(previousPageButton, entryBox);
     setTabOrder(entryBox, exitButton);
     setTabOrder(exitButton, giveUpButton);
-    FinishControls();
+    finishControls();
 
     entryBox->installEventFilter(this);
     connect(entryBox, &QLineEdit::textEdited, this, [this] { entryEdited = true; });
-    connect(entryBox, &QLineEdit::returnPressed, this, &GameBoard::CommitIfEdited);
-    connect(nextPageButton, &QPushButton::clicked, this, &GameBoard::NextPageClicked);
-    connect(previousPageButton, &QPushButton::clicked, this, &GameBoard::PreviousPageClicked);
-    connect(giveUpButton, &QPushButton::clicked, this, &GameBoard::GiveUpClicked);
-    connect(exitButton, &QPushButton::clicked, this, &GameBoard::ExitClicked);
+    connect(entryBox, &QLineEdit::returnPressed, this, &GameBoard::commitIfEdited);
+    connect(nextPageButton, &QPushButton::clicked, this, &GameBoard::nextPageClicked);
+    connect(previousPageButton, &QPushButton::clicked, this, &GameBoard::previousPageClicked);
+    connect(giveUpButton, &QPushButton::clicked, this, &GameBoard::giveUpClicked);
+    connect(exitButton, &QPushButton::clicked, this, &GameBoard::exitClicked);
 }
 
-void GameBoard::ShowScreen()
+void GameBoard::showScreen()
 {
     // The board is shown only for a new game; an edit left pending in the old one is gone.
     entryEdited = false;
-    FormScreen::ShowScreen();
+    FormScreen::showScreen();
     // Every new game starts at the keyboard in entryBox: the focus the last game left on
     // "Сдаюсь!", "Выход" or an arrow would turn the first Enter into that button's press.
     entryBox->setFocus(Qt::OtherFocusReason);
@@ -184,60 +184,60 @@ bool GameBoard::eventFilter(QObject* watched, QEvent* event)
             // After a mouse press has placed the cursor, select everything.
             QTimer::singleShot(0, entryBox, &QLineEdit::selectAll);
         } else if (event->type() == QEvent::FocusOut && !stays) {
-            CommitIfEdited();
+            commitIfEdited();
         }
     }
     return FormScreen::eventFilter(watched, event);
 }
 
-void GameBoard::CommitIfEdited()
+void GameBoard::commitIfEdited()
 {
     if (entryEdited)
-        GuessCommitted();
+        guessCommitted();
 }
 
-void GameBoard::GuessCommitted()
+void GameBoard::guessCommitted()
 {
     entryEdited = false;
-    const GameVariant& variant = chosen.Chosen();
-    const auto guess = ParseGuess(entryBox->text().toStdString(), QLocale().decimalPoint().toStdString());
+    const GameVariant& variant = chosen.chosen();
+    const auto guess = parseGuess(entryBox->text().toStdString(), QLocale().decimalPoint().toStdString());
     // Text that is no 32-bit whole number gets the engine's own answer, without the engine.
     if (guess)
-        engine.EvaluateGuess(variant, *guess);
+        engine.evaluateGuess(variant, *guess);
     else
-        SetVerdict(kInvalidInputText);
+        setVerdict(kInvalidInputText);
     entryBox->setFocus(Qt::OtherFocusReason);
     entryBox->selectAll();
     entryEdited = false;
     // The focus stays in entryBox, so the verdict would go unheard by a screen reader.
-    verdictNotice->Say(verdictBox->text());
+    verdictNotice->say(verdictBox->text());
 }
 
 namespace {
 
-QString FromUtf8(std::string_view text)
+QString fromUtf8(std::string_view text)
 {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
 } // namespace
 
-void GameBoard::SetVerdict(std::string_view text)
+void GameBoard::setVerdict(std::string_view text)
 {
-    verdictBox->setText(FromUtf8(text));
+    verdictBox->setText(fromUtf8(text));
 }
 
-void GameBoard::SetHistoryRow(int row, std::string_view text)
+void GameBoard::setHistoryRow(int row, std::string_view text)
 {
-    rowBoxes.at(std::size_t(row - 1))->setText(FromUtf8(text));
+    rowBoxes.at(std::size_t(row - 1))->setText(fromUtf8(text));
 }
 
-void GameBoard::ClearEntry()
+void GameBoard::clearEntry()
 {
     entryBox->clear();
 }
 
-void GameBoard::ShowPage(int page)
+void GameBoard::showPage(int page)
 {
     const bool second = page == 2;
     for (int n = 1; n <= kRowsPerPage; ++n)
@@ -250,32 +250,32 @@ void GameBoard::ShowPage(int page)
     nextPageButton->setVisible(!second);
 }
 
-void GameBoard::NextPageClicked()
+void GameBoard::nextPageClicked()
 {
-    ShowPage(2);
+    showPage(2);
 }
 
-void GameBoard::PreviousPageClicked()
+void GameBoard::previousPageClicked()
 {
-    ShowPage(1);
+    showPage(1);
 }
 
-void GameBoard::GiveUpClicked()
+void GameBoard::giveUpClicked()
 {
-    engine.RevealSecret(chosen.Chosen());
-    screens.Hide(ScreenId::GameBoard);
-    screens.Show(ScreenId::MainMenu);
+    engine.revealSecret(chosen.chosen());
+    screens.hide(ScreenId::GameBoard);
+    screens.show(ScreenId::MainMenu);
 }
 
-void GameBoard::ExitClicked()
+void GameBoard::exitClicked()
 {
-    screens.Hide(ScreenId::GameBoard);
-    screens.Show(ScreenId::MainMenu);
+    screens.hide(ScreenId::GameBoard);
+    screens.show(ScreenId::MainMenu);
 }
 
-void GameBoard::CloseRequested()
+void GameBoard::closeRequested()
 {
-    ExitClicked();
+    exitClicked();
 }
 
 } // namespace zelmo

@@ -29,37 +29,37 @@ class GameBoard final : public FormScreen, public BoardSurface {
 public:
     GameBoard(ScreenManager& screens, Engine& engine, const VariantChoice& chosen);
 
-    void ShowScreen() override;
+    void showScreen() override;
 
-    void SetVerdict(std::string_view text) override;
-    void SetHistoryRow(int row, std::string_view text) override;
-    void ClearEntry() override;
+    void setVerdict(std::string_view text) override;
+    void setHistoryRow(int row, std::string_view text) override;
+    void clearEntry() override;
 
     // Opens the fonts that the board draws with, so that its first show, which
     // otherwise waits for fontconfig once for each of them, finds them ready.
     // `sameScreen` is any widget on the screen where the board will appear.
-    static void LoadFonts(const QWidget& sameScreen);
+    static void loadFonts(const QWidget& sameScreen);
 
 private slots:
-    void GuessCommitted();
-    void NextPageClicked();
-    void PreviousPageClicked();
-    void GiveUpClicked();
-    void ExitClicked();
+    void guessCommitted();
+    void nextPageClicked();
+    void previousPageClicked();
+    void giveUpClicked();
+    void exitClicked();
 
 protected:
-    void CloseRequested() override;
+    void closeRequested() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct Fonts {
         QFont title, heading, caption, input, verdict, button, rowLabel, rowBox, arrows;
     };
-    static Fonts DesignFonts();
-    static ControlLook TitleLook(const Fonts& fonts);
+    static Fonts designFonts();
+    static ControlLook titleLook(const Fonts& fonts);
 
-    void ShowPage(int page);
-    void CommitIfEdited();
+    void showPage(int page);
+    void commitIfEdited();
 
     ScreenManager& screens;
     Engine& engine;

@@ -17,37 +17,37 @@ namespace zelmo {
 
 LinkWindow::LinkWindow(const SiteWindowSpec& site, std::unique_ptr<BrowserHost> host) : site(site), host(std::move(host))
 {
-    QObject::connect(this->host.get(), &BrowserHost::closed, this->host.get(), [this] { NotifyClosed(); });
+    QObject::connect(this->host.get(), &BrowserHost::closed, this->host.get(), [this] { notifyClosed(); });
 }
 
 LinkWindow::~LinkWindow()
 {
-    host->Close();
+    host->close();
 }
 
-void LinkWindow::ShowScreen()
+void LinkWindow::showScreen()
 {
     if (opened)
         return;
     opened = true;
-    host->Open(site);
+    host->open(site);
 }
 
-bool LinkWindow::IsScreenVisible() const
+bool LinkWindow::isScreenVisible() const
 {
-    return host->IsOpen();
+    return host->isOpen();
 }
 
 MailWindow::MailWindow()
 {
-    DescribeWindowsToScreenReaders();
-    setObjectName(ScreenName(ScreenId::Mail));
+    describeWindowsToScreenReaders();
+    setObjectName(screenName(ScreenId::Mail));
     setWindowTitle(QString());
-    setWindowIcon(GlobeIcon());
+    setWindowIcon(globeIcon());
     resize(104, 1);
 }
 
-void MailWindow::ShowScreen()
+void MailWindow::showScreen()
 {
     // For an empty caption Qt hands the window system the application's name;
     // one blank reads as empty and goes through as it is.
@@ -63,7 +63,7 @@ void MailWindow::ShowScreen()
 void MailWindow::closeEvent(QCloseEvent* event)
 {
     event->accept();
-    NotifyClosed();
+    notifyClosed();
 }
 
 } // namespace zelmo

@@ -21,10 +21,10 @@ public:
     LinkWindow(const SiteWindowSpec& site, std::unique_ptr<BrowserHost> host);
     ~LinkWindow() override;
 
-    void ShowScreen() override;
-    void HideScreen() override {} // only the user closes a link window
-    bool IsScreenVisible() const override;
-    QWidget* Window() override { return nullptr; }
+    void showScreen() override;
+    void hideScreen() override {} // only the user closes a link window
+    bool isScreenVisible() const override;
+    QWidget* localWindow() override { return nullptr; }
 
 private:
     const SiteWindowSpec& site;
@@ -38,10 +38,10 @@ class MailWindow final : public QWidget, public Screen {
 public:
     MailWindow();
 
-    void ShowScreen() override;
-    void HideScreen() override {}
-    bool IsScreenVisible() const override { return isVisible(); }
-    QWidget* Window() override { return this; }
+    void showScreen() override;
+    void hideScreen() override {}
+    bool isScreenVisible() const override { return isVisible(); }
+    QWidget* localWindow() override { return this; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -19,17 +19,17 @@ const QColor kButtonYellow(0xFF, 0xFF, 0xC0);
 } // namespace
 
 MainMenu::MainMenu(ScreenManager& screens, Engine& engine, MessageService& messages, const VariantChoice& chosen)
-    : FormScreen({ScreenId::MainMenu, QStringLiteral(" Зорвинка"), {276, 290}, QPoint(230, 169), kGreen, ProgramIcon()}),
+    : FormScreen({ScreenId::MainMenu, QStringLiteral(" Зорвинка"), {276, 290}, QPoint(230, 169), kGreen, programIcon()}),
       screens(screens), engine(engine), messages(messages), chosen(chosen)
 {
-    const QFont buttonFont = FormFont(QStringLiteral("Comic Sans MS"), 14.25);
-    const QColor highlight = ReadableOn(palette().color(QPalette::Highlight), kButtonYellow);
+    const QFont buttonFont = formFont(QStringLiteral("Comic Sans MS"), 14.25);
+    const QColor highlight = readableOn(palette().color(QPalette::Highlight), kButtonYellow);
     auto button = [&](const char* name, int top, const QString& text, const QColor& colour) {
-        return MakeButton(this, {name, {8, top, 120, 40}, text, buttonFont, colour, kButtonYellow});
+        return makeButton(this, {name, {8, top, 120, 40}, text, buttonFont, colour, kButtonYellow});
     };
 
-    titleLabel = MakeLabel(this, {"qwerty", {8, 8, 224, 32}, QStringLiteral("Зорвинка"),
-                                  FormFont(QStringLiteral("Bookman Old Style"), 15.75, QFont::DemiBold), QColor(0x40, 0, 0), kGreen});
+    titleLabel = makeLabel(this, {"qwerty", {8, 8, 224, 32}, QStringLiteral("Зорвинка"),
+                                  formFont(QStringLiteral("Bookman Old Style"), 15.75, QFont::DemiBold), QColor(0x40, 0, 0), kGreen});
     newGameButton = button("CommandButton1", 48, QStringLiteral("Новая игра"), highlight);
     optionsButton = button("Button4", 96, QStringLiteral("Опции"), highlight);
     rulesButton = button("CommandButton2", 144, QStringLiteral("Правила"), QColor(0, 0, 0x80));
@@ -37,8 +37,8 @@ MainMenu::MainMenu(ScreenManager& screens, Engine& engine, MessageService& messa
     exitButton = button("CommandButton3", 240, QStringLiteral("Выход"), highlight);
     picture = new PictureBox(this, "Image1", {136, 64, 120, 184}, QStringLiteral("menu-picture"), {120, 200}, kGreen);
     picture->setAccessibleName(QStringLiteral("Корова"));
-    siteLink = MakeLinkLabel(this, {"Label6", {144, 264, 120, 24}, QString::fromUtf8(settings::Site2LinkText),
-                                    FormFont(QStringLiteral("Tahoma"), 9), QColor(0xFF, 0, 0), kGreen});
+    siteLink = makeLinkLabel(this, {"Label6", {144, 264, 120, 24}, QString::fromUtf8(settings::Site2LinkText),
+                                    formFont(QStringLiteral("Tahoma"), 9), QColor(0xFF, 0, 0), kGreen});
 
     siteLink->setAccessibleDescription(QStringLiteral("Открыть сайт"));
 
@@ -46,17 +46,17 @@ MainMenu::MainMenu(ScreenManager& screens, Engine& engine, MessageService& messa
     setTabOrder(rulesButton, exitButton);
     setTabOrder(exitButton, optionsButton);
     setTabOrder(optionsButton, authorsButton);
-    FinishControls();
+    finishControls();
 
-    connect(newGameButton, &QPushButton::clicked, this, &MainMenu::NewGameClicked);
-    connect(optionsButton, &QPushButton::clicked, this, &MainMenu::OptionsClicked);
-    connect(rulesButton, &QPushButton::clicked, this, &MainMenu::RulesClicked);
-    connect(authorsButton, &QPushButton::clicked, this, &MainMenu::AuthorsClicked);
-    connect(exitButton, &QPushButton::clicked, this, &MainMenu::ExitClicked);
-    connect(siteLink, &LinkLabel::clicked, this, &MainMenu::SiteLinkClicked);
+    connect(newGameButton, &QPushButton::clicked, this, &MainMenu::newGameClicked);
+    connect(optionsButton, &QPushButton::clicked, this, &MainMenu::optionsClicked);
+    connect(rulesButton, &QPushButton::clicked, this, &MainMenu::rulesClicked);
+    connect(authorsButton, &QPushButton::clicked, this, &MainMenu::authorsClicked);
+    connect(exitButton, &QPushButton::clicked, this, &MainMenu::exitClicked);
+    connect(siteLink, &LinkLabel::clicked, this, &MainMenu::siteLinkClicked);
 }
 
-const QString& MainMenu::RulesText()
+const QString& MainMenu::rulesText()
 {
     static const QString text = QStringLiteral(
         "Компьютер загадывает четырёхзначное число, которое вам нужно отгадать, для этого вы вводите своё "
@@ -68,44 +68,44 @@ const QString& MainMenu::RulesText()
     return text;
 }
 
-void MainMenu::NewGameClicked()
+void MainMenu::newGameClicked()
 {
-    screens.Hide(ScreenId::MainMenu);
-    engine.NewGame(chosen.Chosen());
-    screens.Show(ScreenId::GameBoard);
+    screens.hide(ScreenId::MainMenu);
+    engine.newGame(chosen.chosen());
+    screens.show(ScreenId::GameBoard);
 }
 
-void MainMenu::OptionsClicked()
+void MainMenu::optionsClicked()
 {
-    screens.Hide(ScreenId::MainMenu);
-    screens.Show(ScreenId::Options);
+    screens.hide(ScreenId::MainMenu);
+    screens.show(ScreenId::Options);
 }
 
-void MainMenu::RulesClicked()
+void MainMenu::rulesClicked()
 {
-    messages.ShowMessage(RulesText().toStdString(), "Правила", MessageIcon::Information);
+    messages.showMessage(rulesText().toStdString(), "Правила", MessageIcon::Information);
 }
 
-void MainMenu::AuthorsClicked()
+void MainMenu::authorsClicked()
 {
-    screens.Hide(ScreenId::MainMenu);
-    screens.Show(ScreenId::About);
+    screens.hide(ScreenId::MainMenu);
+    screens.show(ScreenId::About);
 }
 
-void MainMenu::ExitClicked()
+void MainMenu::exitClicked()
 {
-    screens.Hide(ScreenId::MainMenu);
-    screens.EndProgram();
+    screens.hide(ScreenId::MainMenu);
+    screens.endProgram();
 }
 
-void MainMenu::SiteLinkClicked()
+void MainMenu::siteLinkClicked()
 {
-    screens.Show(ScreenId::Site2);
+    screens.show(ScreenId::Site2);
 }
 
-void MainMenu::CloseRequested()
+void MainMenu::closeRequested()
 {
-    ExitClicked();
+    exitClicked();
 }
 
 } // namespace zelmo

@@ -22,18 +22,18 @@ class MainMenu final : public FormScreen {
 public:
     MainMenu(ScreenManager& screens, Engine& engine, MessageService& messages, const VariantChoice& chosen);
 
-    static const QString& RulesText();
+    static const QString& rulesText();
 
 private slots:
-    void NewGameClicked();
-    void OptionsClicked();
-    void RulesClicked();
-    void AuthorsClicked();
-    void ExitClicked();
-    void SiteLinkClicked();
+    void newGameClicked();
+    void optionsClicked();
+    void rulesClicked();
+    void authorsClicked();
+    void exitClicked();
+    void siteLinkClicked();
 
 protected:
-    void CloseRequested() override;
+    void closeRequested() override;
 
 private:
     ScreenManager& screens;

@@ -23,16 +23,16 @@ class OptionsScreen final : public FormScreen, public VariantChoice {
 public:
     explicit OptionsScreen(ScreenManager& screens);
 
-    const GameVariant& Chosen() const override;
+    const GameVariant& chosen() const override;
 
 private slots:
-    void BackClicked();
+    void backClicked();
 
 protected:
-    void CloseRequested() override;
+    void closeRequested() override;
 
 private:
-    void OptionChosen(std::size_t variant);
+    void optionChosen(std::size_t variant);
 
     ScreenManager& screens;
 

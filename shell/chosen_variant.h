@@ -10,7 +10,7 @@ namespace zelmo {
 // starts, a guess is scored or the player gives up.
 class VariantChoice {
 public:
-    virtual const GameVariant& Chosen() const = 0;
+    virtual const GameVariant& chosen() const = 0;
 
     VariantChoice(const VariantChoice&) = delete;
     VariantChoice& operator=(const VariantChoice&) = delete;

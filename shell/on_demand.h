@@ -17,9 +17,9 @@ class BoardOnDemand final : public BoardSurface {
 public:
     explicit BoardOnDemand(std::function<BoardSurface&()> board) : board(std::move(board)) {}
 
-    void SetVerdict(std::string_view text) override { board().SetVerdict(text); }
-    void SetHistoryRow(int row, std::string_view text) override { board().SetHistoryRow(row, text); }
-    void ClearEntry() override { board().ClearEntry(); }
+    void setVerdict(std::string_view text) override { board().setVerdict(text); }
+    void setHistoryRow(int row, std::string_view text) override { board().setHistoryRow(row, text); }
+    void clearEntry() override { board().clearEntry(); }
 
 private:
     std::function<BoardSurface&()> board;
@@ -29,7 +29,7 @@ class ChoiceOnDemand final : public VariantChoice {
 public:
     explicit ChoiceOnDemand(std::function<const VariantChoice&()> options) : options(std::move(options)) {}
 
-    const GameVariant& Chosen() const override { return options().Chosen(); }
+    const GameVariant& chosen() const override { return options().chosen(); }
 
 private:
     std::function<const VariantChoice&()> options;

@@ -15,19 +15,19 @@ public:
     Screen& operator=(const Screen&) = delete;
     virtual ~Screen() = default;
 
-    virtual void ShowScreen() = 0;
-    virtual void HideScreen() = 0;
-    virtual bool IsScreenVisible() const = 0;
+    virtual void showScreen() = 0;
+    virtual void hideScreen() = 0;
+    virtual bool isScreenVisible() const = 0;
     // The window in this process, or nullptr when another process hosts it.
-    virtual QWidget* Window() = 0;
+    virtual QWidget* localWindow() = 0;
 
     // Called once the user has closed a link window; the manager then lets it go.
-    void SetClosedHandler(std::function<void()> handler) { closedHandler = std::move(handler); }
+    void setClosedHandler(std::function<void()> handler) { closedHandler = std::move(handler); }
 
 protected:
     Screen() = default;
 
-    void NotifyClosed()
+    void notifyClosed()
     {
         if (closedHandler)
             closedHandler();

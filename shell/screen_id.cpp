@@ -4,7 +4,7 @@
 
 namespace zelmo {
 
-QLatin1String ScreenName(ScreenId id)
+QLatin1String screenName(ScreenId id)
 {
     static constexpr std::array<const char*, kAllScreens.size()> names{
         "UserForm1", "UserForm2", "UserForm3", "Form3", "Form1", "Form2", "Form4",
@@ -12,7 +12,7 @@ QLatin1String ScreenName(ScreenId id)
     return QLatin1String(names[static_cast<std::size_t>(id)]);
 }
 
-bool IsFormScreen(ScreenId id)
+bool isFormScreen(ScreenId id)
 {
     return id == ScreenId::MainMenu || id == ScreenId::GameBoard || id == ScreenId::About || id == ScreenId::Options;
 }

@@ -18,8 +18,8 @@ inline constexpr std::array<ScreenId, 7> kAllScreens{
 };
 
 // The objectName of the screen's window, by which tests and screen readers know it.
-QLatin1String ScreenName(ScreenId id);
+QLatin1String screenName(ScreenId id);
 // Form screens live until the end; link windows live until the user closes them.
-bool IsFormScreen(ScreenId id);
+bool isFormScreen(ScreenId id);
 
 } // namespace zelmo

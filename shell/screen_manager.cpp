@@ -16,77 +16,77 @@ ScreenManager::ScreenManager()
 
 ScreenManager::~ScreenManager() = default;
 
-void ScreenManager::Register(ScreenId id, Factory factory)
+void ScreenManager::registerFactory(ScreenId id, Factory factory)
 {
-    factories[Slot(id)] = std::move(factory);
+    factories[slot(id)] = std::move(factory);
 }
 
-Screen& ScreenManager::Instance(ScreenId id)
+Screen& ScreenManager::instance(ScreenId id)
 {
-    std::unique_ptr<Screen>& slot = screens[Slot(id)];
-    if (!slot) {
-        const Factory& factory = factories[Slot(id)];
+    std::unique_ptr<Screen>& made = screens[slot(id)];
+    if (!made) {
+        const Factory& factory = factories[slot(id)];
         if (!factory)
-            throw std::logic_error("no factory registered for screen " + std::string(ScreenName(id).data()));
-        slot = factory();
-        if (!IsFormScreen(id))
-            slot->SetClosedHandler([this, id] { OnClosedByUser(id); });
+            throw std::logic_error("no factory registered for screen " + std::string(screenName(id).data()));
+        made = factory();
+        if (!isFormScreen(id))
+            made->setClosedHandler([this, id] { onClosedByUser(id); });
     }
-    return *slot;
+    return *made;
 }
 
-void ScreenManager::Show(ScreenId id)
+void ScreenManager::show(ScreenId id)
 {
-    Instance(id).ShowScreen();
+    instance(id).showScreen();
 }
 
-void ScreenManager::Hide(ScreenId id)
+void ScreenManager::hide(ScreenId id)
 {
-    Instance(id).HideScreen();
+    instance(id).hideScreen();
 }
 
-void ScreenManager::EndProgram()
+void ScreenManager::endProgram()
 {
     for (ScreenId id : kAllScreens) {
-        if (screens[Slot(id)])
-            screens[Slot(id)]->HideScreen();
+        if (screens[slot(id)])
+            screens[slot(id)]->hideScreen();
     }
     // Link windows go at once; form screens go with the manager.
     for (ScreenId id : kAllScreens) {
-        if (!IsFormScreen(id))
-            screens[Slot(id)].reset();
+        if (!isFormScreen(id))
+            screens[slot(id)].reset();
     }
     quitHandler();
 }
 
-bool ScreenManager::Exists(ScreenId id) const
+bool ScreenManager::exists(ScreenId id) const
 {
-    return screens[Slot(id)] != nullptr;
+    return screens[slot(id)] != nullptr;
 }
 
-bool ScreenManager::IsVisible(ScreenId id) const
+bool ScreenManager::isVisible(ScreenId id) const
 {
-    return Exists(id) && screens[Slot(id)]->IsScreenVisible();
+    return exists(id) && screens[slot(id)]->isScreenVisible();
 }
 
-bool ScreenManager::AnyFormScreenVisible() const
+bool ScreenManager::anyFormScreenVisible() const
 {
     for (ScreenId id : kAllScreens) {
-        if (IsFormScreen(id) && IsVisible(id))
+        if (isFormScreen(id) && isVisible(id))
             return true;
     }
     return false;
 }
 
-void ScreenManager::OnClosedByUser(ScreenId id)
+void ScreenManager::onClosedByUser(ScreenId id)
 {
-    retired.push_back(std::move(screens[Slot(id)]));
+    retired.push_back(std::move(screens[slot(id)]));
     QTimer::singleShot(0, &timerContext, [this] { retired.clear(); });
     // After the e-mail link no form screen is left; once the e-mail window goes,
     // never leave the player with a running program and no window. A site
     // window that goes meanwhile leaves the e-mail window alone on screen.
-    if (id == ScreenId::Mail && !AnyFormScreenVisible())
-        Show(ScreenId::MainMenu);
+    if (id == ScreenId::Mail && !anyFormScreenVisible())
+        show(ScreenId::MainMenu);
 }
 
 } // namespace zelmo

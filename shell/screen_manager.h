@@ -23,25 +23,25 @@ public:
     ScreenManager();
     ~ScreenManager();
 
-    void Register(ScreenId id, Factory factory);
+    void registerFactory(ScreenId id, Factory factory);
 
     // Creates the screen, hidden, if it does not exist yet.
-    Screen& Instance(ScreenId id);
-    void Show(ScreenId id);
-    void Hide(ScreenId id);
+    Screen& instance(ScreenId id);
+    void show(ScreenId id);
+    void hide(ScreenId id);
     // Hides and closes every window and leaves the event loop.
-    void EndProgram();
+    void endProgram();
 
-    bool Exists(ScreenId id) const;
-    bool IsVisible(ScreenId id) const;
-    bool AnyFormScreenVisible() const;
+    bool exists(ScreenId id) const;
+    bool isVisible(ScreenId id) const;
+    bool anyFormScreenVisible() const;
 
-    // What EndProgram does after closing the windows; tests replace it.
-    void SetQuitHandler(std::function<void()> handler) { quitHandler = std::move(handler); }
+    // What endProgram does after closing the windows; tests replace it.
+    void setQuitHandler(std::function<void()> handler) { quitHandler = std::move(handler); }
 
 private:
-    static std::size_t Slot(ScreenId id) { return static_cast<std::size_t>(id); }
-    void OnClosedByUser(ScreenId id);
+    static std::size_t slot(ScreenId id) { return static_cast<std::size_t>(id); }
+    void onClosedByUser(ScreenId id);
 
     std::array<Factory, kAllScreens.size()> factories;
     std::array<std::unique_ptr<Screen>, kAllScreens.size()> screens;

@@ -47,8 +47,8 @@ void AssetsTest::initTestCase()
 {
     // The board's pixels are not in the program but in the data file, found
     // from the program's folder as the build tree has it.
-    QVERIFY(QFileInfo(PictureDataPath()).isFile());
-    QVERIFY(OpenPictureData());
+    QVERIFY(QFileInfo(pictureDataPath()).isFile());
+    QVERIFY(openPictureData());
 }
 
 void AssetsTest::loadsAtDeclaredSize_data()
@@ -74,7 +74,7 @@ void AssetsTest::loadsAtDeclaredSize()
     QVERIFY(renderer.isValid());
     QCOMPARE(renderer.defaultSize(), size);
     // Something is drawn, and it is crisp at the screen's ratio.
-    const QPixmap pixmap = RenderSvg(QStringLiteral(":/assets/%1.svg").arg(asset), size, qApp->devicePixelRatio());
+    const QPixmap pixmap = renderSvg(QStringLiteral(":/assets/%1.svg").arg(asset), size, qApp->devicePixelRatio());
     QCOMPARE(pixmap.deviceIndependentSize().toSize(), size);
     QCOMPARE(pixmap.size(), size * qApp->devicePixelRatio());
     const QImage image = pixmap.toImage();
@@ -109,23 +109,23 @@ void AssetsTest::readyPixelsMatchTheirSvg()
     // and are the SVG's own rendering at that ratio: a changed SVG cannot
     // leave stale pixels behind. A picture seen through a smaller box keeps
     // only what the box shows, and is clear around it.
-    const QResource stored(QLatin1String(":/pictures/") + ReadyPixelsPath(asset, ratio));
+    const QResource stored(QLatin1String(":/pictures/") + readyPixelsPath(asset, ratio));
     QVERIFY(stored.isValid());
     // As the build stored them, not inflated by the resource system first.
     QCOMPARE(stored.compressionAlgorithm(), QResource::NoCompression);
-    const QImage ready = PicturePixels(asset, size, ratio).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage ready = picturePixels(asset, size, ratio).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     {
         // Drawn from the ready pixels themselves, which never falls back on the SVG.
         QImage canvas(ready.size(), QImage::Format_ARGB32_Premultiplied);
         QPainter painter(&canvas);
-        QVERIFY(DrawReadyPixels(painter, {}, asset, size, ratio));
+        QVERIFY(drawReadyPixels(painter, {}, asset, size, ratio));
     }
-    const QImage drawn = RenderSvg(QStringLiteral(":/assets/%1.svg").arg(asset), size, ratio)
+    const QImage drawn = renderSvg(QStringLiteral(":/assets/%1.svg").arg(asset), size, ratio)
                              .toImage()
                              .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QCOMPARE(ready.size(), (QSizeF(size) * ratio).toSize());
     QCOMPARE(drawn.size(), ready.size());
-    const QRect kept = ShownPart(size, box, ratio);
+    const QRect kept = shownPart(size, box, ratio);
     int differing = 0, keptOutside = 0;
     for (int y = 0; y < ready.height(); ++y) {
         for (int x = 0; x < ready.width(); ++x) {
@@ -144,17 +144,17 @@ void AssetsTest::otherRatiosScaleDownOrDrawTheSvg()
     // Between the ready ratios the next higher pixels are scaled down, never
     // lower ones up; above the highest, the SVG is drawn at that ratio.
     const QSize size(120, 200);
-    QCOMPARE(PicturePixels(QStringLiteral("menu-picture"), size, 1.1),
-             PicturePixels(QStringLiteral("menu-picture"), size, 1.25)
+    QCOMPARE(picturePixels(QStringLiteral("menu-picture"), size, 1.1),
+             picturePixels(QStringLiteral("menu-picture"), size, 1.25)
                  .scaled(QSize(132, 220), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     // Those have no bands to draw: their pixels are made whole.
     QImage canvas(200, 400, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&canvas);
-    QVERIFY(!DrawReadyPixels(painter, {}, QStringLiteral("menu-picture"), size, 1.1));
-    QVERIFY(!DrawReadyPixels(painter, {}, QStringLiteral("menu-picture"), size, 3.5));
-    QImage drawn = RenderSvg(QStringLiteral(":/assets/menu-picture.svg"), size, 3.5).toImage();
+    QVERIFY(!drawReadyPixels(painter, {}, QStringLiteral("menu-picture"), size, 1.1));
+    QVERIFY(!drawReadyPixels(painter, {}, QStringLiteral("menu-picture"), size, 3.5));
+    QImage drawn = renderSvg(QStringLiteral(":/assets/menu-picture.svg"), size, 3.5).toImage();
     drawn.setDevicePixelRatio(1.0);
-    QCOMPARE(PicturePixels(QStringLiteral("menu-picture"), size, 3.5).convertToFormat(QImage::Format_ARGB32_Premultiplied),
+    QCOMPARE(picturePixels(QStringLiteral("menu-picture"), size, 3.5).convertToFormat(QImage::Format_ARGB32_Premultiplied),
              drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied));
 }
 
@@ -171,7 +171,7 @@ void AssetsTest::readyPixelsDrawnInBands_data()
         << "menu-picture" << QSize(120, 200) << 1.5 << QRect(0, 12, 180, 276);
     QTest::newRow("menu at 3x, a strip") << "menu-picture" << QSize(120, 200) << 3.0 << QRect(30, 25, 100, 47);
     // A repaint whose last row is a band's first: that row is drawn too.
-    const int band1x = PixelsBandRows(120), band15x = PixelsBandRows(180);
+    const int band1x = pixelsBandRows(120), band15x = pixelsBandRows(180);
     QTest::newRow("menu at 1x, ending on a band's first row") << "menu-picture" << QSize(120, 200) << 1.0 << QRect(0, 0, 120, band1x + 1);
     QTest::newRow("menu at 1.5x, from mid-band to a band's first row")
         << "menu-picture" << QSize(120, 200) << 1.5 << QRect(0, 10, 180, 2 * band15x + 1 - 10);
@@ -187,19 +187,19 @@ void AssetsTest::readyPixelsDrawnInBands()
     // Drawn band by band and cut to the clip, the picture is what its whole
     // pixels give, and nothing lands outside the clip.
     const QPoint topLeft(3, 2);
-    const QSize canvasSize = ReadyPixelsSize(size, ratio) + QSize(6, 4);
+    const QSize canvasSize = readyPixelsSize(size, ratio) + QSize(6, 4);
     QImage banded(canvasSize, QImage::Format_ARGB32_Premultiplied), whole(banded.size(), banded.format());
     banded.fill(Qt::magenta);
     whole.fill(Qt::magenta);
     {
         QPainter painter(&banded);
         painter.setClipRect(clip.translated(topLeft));
-        QVERIFY(DrawReadyPixels(painter, topLeft, asset, size, ratio));
+        QVERIFY(drawReadyPixels(painter, topLeft, asset, size, ratio));
     }
     {
         QPainter painter(&whole);
         painter.setClipRect(clip.translated(topLeft));
-        painter.drawImage(topLeft, PicturePixels(asset, size, ratio));
+        painter.drawImage(topLeft, picturePixels(asset, size, ratio));
     }
     QCOMPARE(banded, whole);
     QVERIFY(banded.pixelColor(clip.translated(topLeft).bottomRight() + QPoint(1, 1)) == QColor(Qt::magenta));
@@ -211,17 +211,17 @@ void AssetsTest::storedBytesHaveOneOrderOnEveryMachine()
     // pixel blue, green, red, alpha, whatever the machine that built them.
     const QSize size(415, 303);
     const qreal ratio = 2;
-    const QResource stored(QLatin1String(":/pictures/") + ReadyPixelsPath(QStringLiteral("board-picture"), ratio));
+    const QResource stored(QLatin1String(":/pictures/") + readyPixelsPath(QStringLiteral("board-picture"), ratio));
     QVERIFY(stored.isValid() && stored.size() > qint64(sizeof(PixelsHeader)));
     const uchar* bytes = stored.data();
     const auto field = [bytes](int n) {
         const uchar* at = bytes + 4 + 4 * n;
         return int(at[0] | at[1] << 8 | at[2] << 16 | quint32(at[3]) << 24);
     };
-    const QRect kept = ShownPart(size, {224, 200}, ratio);
+    const QRect kept = shownPart(size, {224, 200}, ratio);
     QCOMPARE(QByteArray(reinterpret_cast<const char*>(bytes), 4), QByteArray("ZPX4"));
     QCOMPARE(QRect(field(2), field(3), field(0), field(1)), kept);
-    const QImage drawn = RenderSvg(QStringLiteral(":/assets/board-picture.svg"), size, ratio).toImage();
+    const QImage drawn = renderSvg(QStringLiteral(":/assets/board-picture.svg"), size, ratio).toImage();
     const QPoint last(kept.width() - 1, kept.height() - 1);
     for (const QPoint at : {QPoint(0, 0), QPoint(kept.width() / 2, kept.height() / 3), last}) {
         const uchar* pixel = bytes + sizeof(PixelsHeader) + (qsizetype(at.y()) * kept.width() + at.x()) * 4;
@@ -233,8 +233,8 @@ void AssetsTest::storedBytesHaveOneOrderOnEveryMachine()
 
 void AssetsTest::iconsCarryTheirSizes()
 {
-    QVERIFY(ProgramIcon().availableSizes().contains(QSize(32, 32)));
-    for (const QIcon& icon : {SunIcon(), GlobeIcon()}) {
+    QVERIFY(programIcon().availableSizes().contains(QSize(32, 32)));
+    for (const QIcon& icon : {sunIcon(), globeIcon()}) {
         QVERIFY(icon.availableSizes().contains(QSize(32, 32)));
         QVERIFY(icon.availableSizes().contains(QSize(16, 16)));
     }
@@ -244,8 +244,8 @@ void AssetsTest::cursorsKeepTheirHotspotAtEveryScale_data()
 {
     QTest::addColumn<QCursor>("cursor");
     QTest::addColumn<QPoint>("hotspot");
-    QTest::newRow("screen cursor") << ScreenCursor() << QPoint(0, 0);
-    QTest::newRow("link cursor") << LinkCursor() << QPoint(12, 1);
+    QTest::newRow("screen cursor") << screenCursor() << QPoint(0, 0);
+    QTest::newRow("link cursor") << linkCursor() << QPoint(12, 1);
 }
 
 void AssetsTest::cursorsKeepTheirHotspotAtEveryScale()
@@ -278,21 +278,21 @@ void AssetsTest::designFontsResolve()
     QFETCH(QString, design);
     QFETCH(int, weight);
     QFETCH(QString, drawnWith);
-    InstallFonts();
-    const QFont font = FormFont(design, 12, weight);
+    installFonts();
+    const QFont font = formFont(design, 12, weight);
     // What Qt really draws with, not only what was asked for; every text is Russian.
     const QFontInfo drawn(font);
     QCOMPARE(drawn.family().section(QLatin1String(" ["), 0, 0), drawnWith);
     QVERIFY(QFontDatabase::writingSystems(drawn.family()).contains(QFontDatabase::Cyrillic));
     if (weight >= QFont::Bold)
         QVERIFY2(drawn.styleName().contains(QLatin1String("Bold")), qPrintable(drawn.styleName()));
-    QVERIFY(HasWebdings());
+    QVERIFY(hasWebdings());
 }
 
 void AssetsTest::toolkitSpeaksRussian()
 {
     // Qt's own texts: the edit menu of the entry, the buttons of the message boxes.
-    InstallAppearance(*qApp);
+    installAppearance(*qApp);
     QCOMPARE(QCoreApplication::translate("QLineEdit", "&Copy"), QStringLiteral("&Копировать"));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Отмена"));
 }

@@ -24,40 +24,40 @@ struct BoardRig : GameRig {
     explicit BoardRig(int digits = 4)
     {
         if (digits != 4) {
-            Click(ScreenId::MainMenu, "Button4");
-            Click(ScreenId::Options, digits == 3 ? "OptionButton1" : "OptionButton3");
-            Click(ScreenId::Options, "Button1");
+            click(ScreenId::MainMenu, "Button4");
+            click(ScreenId::Options, digits == 3 ? "OptionButton1" : "OptionButton3");
+            click(ScreenId::Options, "Button1");
         }
-        Click(ScreenId::MainMenu, "CommandButton1");
-        QApplication::setActiveWindow(Window(ScreenId::GameBoard));
-        Inp()->setFocus();
+        click(ScreenId::MainMenu, "CommandButton1");
+        QApplication::setActiveWindow(window(ScreenId::GameBoard));
+        inp()->setFocus();
     }
-    QLineEdit* Inp() { return Find<QLineEdit>(ScreenId::GameBoard, "inp"); }
-    QString Text(const char* name) { return Find<QLineEdit>(ScreenId::GameBoard, name)->text(); }
-    bool Shown(const char* name) { return Find(ScreenId::GameBoard, name)->isVisible(); }
-    const VariantState& State(int digits = 4) { return game.engine.State(VariantWithDigits(digits)); }
-    void Type(const QString& text)
+    QLineEdit* inp() { return find<QLineEdit>(ScreenId::GameBoard, "inp"); }
+    QString text(const char* name) { return find<QLineEdit>(ScreenId::GameBoard, name)->text(); }
+    bool isShown(const char* name) { return find(ScreenId::GameBoard, name)->isVisible(); }
+    const VariantState& state(int digits = 4) { return game.engine.state(variantWithDigits(digits)); }
+    void type(const QString& text)
     {
-        Inp()->selectAll();
-        QTest::keyClicks(Inp(), text);
+        inp()->selectAll();
+        QTest::keyClicks(inp(), text);
     }
-    void Enter(const QString& text)
+    void enter(const QString& text)
     {
-        Type(text);
-        QTest::keyClick(Inp(), Qt::Key_Return);
+        type(text);
+        QTest::keyClick(inp(), Qt::Key_Return);
     }
     // A guess that is valid and not the secret: its second and third digits swapped.
-    QString WrongGuess(int digits = 4)
+    QString wrongGuess(int digits = 4)
     {
-        QString guess = Secret(digits);
+        QString guess = secret(digits);
         std::swap(guess[1], guess[2]);
         return guess;
     }
-    QString Secret(int digits = 4)
+    QString secret(int digits = 4)
     {
         QString secret;
         for (int i = 1; i <= digits; ++i)
-            secret += QString::number(State(digits).SecretDigits[i]);
+            secret += QString::number(state(digits).secretDigits[i]);
         return secret;
     }
 };
@@ -96,51 +96,51 @@ void BoardTest::newBoardShowsPageOne()
 {
     BoardRig rig;
     for (int row = 1; row <= 13; ++row)
-        QCOMPARE(rig.Find<QLabel>(ScreenId::GameBoard, QByteArray("Label" + QByteArray::number(row)).constData())->text(), QString::number(row));
+        QCOMPARE(rig.find<QLabel>(ScreenId::GameBoard, QByteArray("Label" + QByteArray::number(row)).constData())->text(), QString::number(row));
     for (int n = 1; n <= 28; ++n) {
         const QByteArray name = "TextBox" + QByteArray::number(n);
-        QCOMPARE(rig.Shown(name.constData()), n <= 13);
-        QCOMPARE(rig.Text(name.constData()), QString());
+        QCOMPARE(rig.isShown(name.constData()), n <= 13);
+        QCOMPARE(rig.text(name.constData()), QString());
     }
-    QVERIFY(rig.Shown("Button3"));
-    QVERIFY(!rig.Shown("Button4"));
-    QCOMPARE(rig.Text("inp"), QString());
-    QCOMPARE(rig.Text("pri"), QString());
+    QVERIFY(rig.isShown("Button3"));
+    QVERIFY(!rig.isShown("Button4"));
+    QCOMPARE(rig.text("inp"), QString());
+    QCOMPARE(rig.text("pri"), QString());
 }
 
 void BoardTest::arrowsSwitchPages()
 {
     BoardRig rig;
     for (int i = 0; i < 14; ++i)
-        rig.Enter(rig.WrongGuess());
-    const QString row14 = rig.Text("TextBox14");
+        rig.enter(rig.wrongGuess());
+    const QString row14 = rig.text("TextBox14");
     QVERIFY(!row14.isEmpty());
 
-    rig.Click(ScreenId::GameBoard, "Button3");
+    rig.click(ScreenId::GameBoard, "Button3");
     for (int row = 1; row <= 13; ++row)
-        QCOMPARE(rig.Find<QLabel>(ScreenId::GameBoard, QByteArray("Label" + QByteArray::number(row)).constData())->text(), QString::number(13 + row));
+        QCOMPARE(rig.find<QLabel>(ScreenId::GameBoard, QByteArray("Label" + QByteArray::number(row)).constData())->text(), QString::number(13 + row));
     for (int n = 1; n <= 28; ++n)
-        QCOMPARE(rig.Shown(QByteArray("TextBox" + QByteArray::number(n)).constData()), n >= 14 && n <= 26);
-    QVERIFY(!rig.Shown("Button3"));
-    QVERIFY(rig.Shown("Button4"));
-    QCOMPARE(rig.Text("TextBox14"), row14);
+        QCOMPARE(rig.isShown(QByteArray("TextBox" + QByteArray::number(n)).constData()), n >= 14 && n <= 26);
+    QVERIFY(!rig.isShown("Button3"));
+    QVERIFY(rig.isShown("Button4"));
+    QCOMPARE(rig.text("TextBox14"), row14);
 
-    rig.Click(ScreenId::GameBoard, "Button4");
-    QCOMPARE(rig.Find<QLabel>(ScreenId::GameBoard, "Label13")->text(), QStringLiteral("13"));
-    QVERIFY(rig.Shown("TextBox1") && !rig.Shown("TextBox14"));
-    QVERIFY(rig.Shown("Button3") && !rig.Shown("Button4"));
+    rig.click(ScreenId::GameBoard, "Button4");
+    QCOMPARE(rig.find<QLabel>(ScreenId::GameBoard, "Label13")->text(), QStringLiteral("13"));
+    QVERIFY(rig.isShown("TextBox1") && !rig.isShown("TextBox14"));
+    QVERIFY(rig.isShown("Button3") && !rig.isShown("Button4"));
 }
 
 void BoardTest::newGameKeepsThePage()
 {
     BoardRig rig;
-    rig.Enter(rig.WrongGuess());
-    rig.Click(ScreenId::GameBoard, "Button3");
-    rig.Click(ScreenId::GameBoard, "CommandButton1");
-    QVERIFY(!rig.Text("TextBox1").isEmpty()); // kept while hidden
-    rig.Click(ScreenId::MainMenu, "CommandButton1");
-    QVERIFY(rig.Shown("Button4") && rig.Shown("TextBox14"));
-    QCOMPARE(rig.Text("TextBox1"), QString());
+    rig.enter(rig.wrongGuess());
+    rig.click(ScreenId::GameBoard, "Button3");
+    rig.click(ScreenId::GameBoard, "CommandButton1");
+    QVERIFY(!rig.text("TextBox1").isEmpty()); // kept while hidden
+    rig.click(ScreenId::MainMenu, "CommandButton1");
+    QVERIFY(rig.isShown("Button4") && rig.isShown("TextBox14"));
+    QCOMPARE(rig.text("TextBox1"), QString());
 }
 
 void BoardTest::everyNewBoardTakesTheKeysInInp_data()
@@ -160,28 +160,28 @@ void BoardTest::everyNewBoardTakesTheKeysInInp()
     QFETCH(QString, leave);
 
     BoardRig rig;
-    QWidget* board = rig.Window(ScreenId::GameBoard);
+    QWidget* board = rig.window(ScreenId::GameBoard);
     for (int game = 1; game <= 3; ++game) {
-        QCOMPARE(QApplication::focusWidget(), rig.Inp());
+        QCOMPARE(QApplication::focusWidget(), rig.inp());
         // The keys go wherever the focus is.
         const std::size_t revealed = rig.messages.shown.size();
-        QTest::keyClicks(QApplication::focusWidget(), rig.WrongGuess());
+        QTest::keyClicks(QApplication::focusWidget(), rig.wrongGuess());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(rig.messages.shown.size(), revealed);
         QVERIFY(board->isVisible());
-        QCOMPARE(rig.State().Attempt, 2);
-        QCOMPARE(rig.Text("inp"), rig.WrongGuess());
+        QCOMPARE(rig.state().attempt, 2);
+        QCOMPARE(rig.text("inp"), rig.wrongGuess());
 
-        if (focus == QLatin1String("Button4") && rig.Shown("Button3"))
-            rig.Click(ScreenId::GameBoard, "Button3");
-        rig.Find(ScreenId::GameBoard, focus.toLatin1().constData())->setFocus(Qt::TabFocusReason);
+        if (focus == QLatin1String("Button4") && rig.isShown("Button3"))
+            rig.click(ScreenId::GameBoard, "Button3");
+        rig.find(ScreenId::GameBoard, focus.toLatin1().constData())->setFocus(Qt::TabFocusReason);
         if (leave == QLatin1String("close"))
             board->close();
         else
             QTest::keyClick(QApplication::focusWidget(), leave == QLatin1String("return") ? Qt::Key_Return : Qt::Key_Space);
         QVERIFY(!board->isVisible());
 
-        rig.Click(ScreenId::MainMenu, "CommandButton1");
+        rig.click(ScreenId::MainMenu, "CommandButton1");
         QApplication::setActiveWindow(board); // as the window manager does
     }
 }
@@ -214,38 +214,38 @@ void BoardTest::commit()
     QFETCH(bool, scored);
 
     BoardRig rig;
-    rig.Enter(rig.WrongGuess()); // attempt 1, and text in the box
-    QCOMPARE(rig.State().Attempt, 2);
+    rig.enter(rig.wrongGuess()); // attempt 1, and text in the box
+    QCOMPARE(rig.state().attempt, 2);
     if (edited)
-        rig.Type(rig.WrongGuess()); // the same guess, typed again
+        rig.type(rig.wrongGuess()); // the same guess, typed again
     for (const QString& action : how.split(QLatin1Char(','))) {
         if (action == QLatin1String("return")) {
-            QTest::keyClick(rig.Inp(), Qt::Key_Return);
+            QTest::keyClick(rig.inp(), Qt::Key_Return);
         } else if (action == QLatin1String("enter")) {
-            QTest::keyClick(rig.Inp(), Qt::Key_Enter, Qt::KeypadModifier);
+            QTest::keyClick(rig.inp(), Qt::Key_Enter, Qt::KeypadModifier);
         } else if (action == QLatin1String("tab")) {
-            QTest::keyClick(rig.Inp(), Qt::Key_Tab);
+            QTest::keyClick(rig.inp(), Qt::Key_Tab);
         } else if (action == QLatin1String("click")) {
-            rig.Find(ScreenId::GameBoard, "Button2")->setFocus(Qt::MouseFocusReason);
+            rig.find(ScreenId::GameBoard, "Button2")->setFocus(Qt::MouseFocusReason);
         } else if (action == QLatin1String("window")) {
             QWidget other;
             other.show();
             QApplication::setActiveWindow(&other);
-            QCOMPARE(rig.State().Attempt, 2);
-            QApplication::setActiveWindow(rig.Window(ScreenId::GameBoard));
-            QCOMPARE(QApplication::focusWidget(), rig.Inp());
+            QCOMPARE(rig.state().attempt, 2);
+            QApplication::setActiveWindow(rig.window(ScreenId::GameBoard));
+            QCOMPARE(QApplication::focusWidget(), rig.inp());
         } else {
             // A popup such as the entry's edit menu takes the focus and gives it back.
             QFocusEvent out(QEvent::FocusOut, Qt::PopupFocusReason);
-            QCoreApplication::sendEvent(rig.Inp(), &out);
-            QCOMPARE(rig.State().Attempt, 2);
+            QCoreApplication::sendEvent(rig.inp(), &out);
+            QCOMPARE(rig.state().attempt, 2);
             QFocusEvent in(QEvent::FocusIn, Qt::PopupFocusReason);
-            QCoreApplication::sendEvent(rig.Inp(), &in);
-            QCOMPARE(QApplication::focusWidget(), rig.Inp());
+            QCoreApplication::sendEvent(rig.inp(), &in);
+            QCOMPARE(QApplication::focusWidget(), rig.inp());
         }
     }
-    QCOMPARE(rig.State().Attempt, scored ? 3 : 2);
-    QCOMPARE(rig.Text("TextBox2").isEmpty(), !scored);
+    QCOMPARE(rig.state().attempt, scored ? 3 : 2);
+    QCOMPARE(rig.text("TextBox2").isEmpty(), !scored);
 }
 
 void BoardTest::focusBackInInputWithTextSelected_data()
@@ -259,13 +259,13 @@ void BoardTest::focusBackInInputWithTextSelected()
 {
     QFETCH(int, key);
     BoardRig rig;
-    rig.Type(QStringLiteral("12"));
-    QCOMPARE(rig.Inp()->selectedText(), QString()); // typing leaves nothing selected
-    QTest::keyClick(rig.Inp(), Qt::Key(key));
+    rig.type(QStringLiteral("12"));
+    QCOMPARE(rig.inp()->selectedText(), QString()); // typing leaves nothing selected
+    QTest::keyClick(rig.inp(), Qt::Key(key));
     QCoreApplication::processEvents();
-    QCOMPARE(QApplication::focusWidget(), rig.Inp());
-    QCOMPARE(rig.Inp()->selectedText(), QStringLiteral("12"));
-    QCOMPARE(rig.Text("pri"), QStringLiteral("Неправильный ввод"));
+    QCOMPARE(QApplication::focusWidget(), rig.inp());
+    QCOMPARE(rig.inp()->selectedText(), QStringLiteral("12"));
+    QCOMPARE(rig.text("pri"), QStringLiteral("Неправильный ввод"));
 }
 
 void BoardTest::verdictIsSaidToScreenReaders()
@@ -274,7 +274,7 @@ void BoardTest::verdictIsSaidToScreenReaders()
     // with its verdict, the same verdict twice included, and the focus stays in inp.
     BoardRig rig;
     QWidget* notice = nullptr;
-    for (QWidget* child : rig.Window(ScreenId::GameBoard)->findChildren<QWidget*>()) {
+    for (QWidget* child : rig.window(ScreenId::GameBoard)->findChildren<QWidget*>()) {
         if (QAccessible::queryAccessibleInterface(child)->role() == QAccessible::Notification)
             notice = child;
     }
@@ -289,21 +289,21 @@ void BoardTest::verdictIsSaidToScreenReaders()
         }
     } counter;
     notice->installEventFilter(&counter);
-    const QStringList guesses{rig.WrongGuess(), QStringLiteral("1123"), QStringLiteral("1123"), rig.Secret()};
+    const QStringList guesses{rig.wrongGuess(), QStringLiteral("1123"), QStringLiteral("1123"), rig.secret()};
     for (int n = 0; n < guesses.size(); ++n) {
-        rig.Enter(guesses[n]);
+        rig.enter(guesses[n]);
         QCOMPARE(counter.shown, n + 1);
-        QCOMPARE(QAccessible::queryAccessibleInterface(notice)->text(QAccessible::Name), rig.Text("pri"));
-        QCOMPARE(QApplication::focusWidget(), rig.Inp());
+        QCOMPARE(QAccessible::queryAccessibleInterface(notice)->text(QAccessible::Name), rig.text("pri"));
+        QCOMPARE(QApplication::focusWidget(), rig.inp());
     }
-    QCOMPARE(rig.Text("pri"), QStringLiteral("ВЫ УГАДАЛИ ЧИСЛО ЗА 2 ПОПЫТОК!"));
+    QCOMPARE(rig.text("pri"), QStringLiteral("ВЫ УГАДАЛИ ЧИСЛО ЗА 2 ПОПЫТОК!"));
     QCOMPARE(notice->size(), QSize(0, 0)); // nothing to see
 
     // A verdict is said once: the next game's board, its verdict box empty, says nothing as it appears.
-    rig.Click(ScreenId::GameBoard, "CommandButton1");
-    rig.Click(ScreenId::MainMenu, "CommandButton1");
-    QVERIFY(rig.Window(ScreenId::GameBoard)->isVisible());
-    QCOMPARE(rig.Text("pri"), QString());
+    rig.click(ScreenId::GameBoard, "CommandButton1");
+    rig.click(ScreenId::MainMenu, "CommandButton1");
+    QVERIFY(rig.window(ScreenId::GameBoard)->isVisible());
+    QCOMPARE(rig.text("pri"), QString());
     QCOMPARE(counter.shown, int(guesses.size()));
     QVERIFY(!notice->isVisible());
 }
@@ -330,29 +330,29 @@ void BoardTest::conversion()
     QLocale::setDefault(QLocale(locale));
 
     BoardRig rig;
-    rig.Enter(typed);
+    rig.enter(typed);
     if (row.isEmpty()) {
         // 0123 arrives as 123, out of range for four digits.
-        QCOMPARE(rig.Text("pri"), QStringLiteral("Неправильный ввод"));
-        QCOMPARE(rig.State().Attempt, 1);
+        QCOMPARE(rig.text("pri"), QStringLiteral("Неправильный ввод"));
+        QCOMPARE(rig.state().attempt, 1);
     } else {
-        QVERIFY2(rig.Text("TextBox1").startsWith(row), qPrintable(rig.Text("TextBox1")));
+        QVERIFY2(rig.text("TextBox1").startsWith(row), qPrintable(rig.text("TextBox1")));
     }
 }
 
 void BoardTest::textThatIsNoNumberLeavesTheEngineAlone()
 {
     BoardRig rig;
-    rig.Enter(rig.WrongGuess());
-    const VariantState before = rig.State();
-    const QString row = rig.Text("TextBox1");
+    rig.enter(rig.wrongGuess());
+    const VariantState before = rig.state();
+    const QString row = rig.text("TextBox1");
     for (const QString typed : {"", "abc", "99999999999", "12e3"}) {
-        rig.Type(typed.isEmpty() ? QStringLiteral(" ") : typed);
-        QTest::keyClick(rig.Inp(), Qt::Key_Return);
-        QCOMPARE(rig.Text("pri"), QStringLiteral("Неправильный ввод"));
-        QVERIFY(rig.State() == before);
-        QCOMPARE(rig.Text("TextBox1"), row);
-        QCOMPARE(rig.Text("TextBox2"), QString());
+        rig.type(typed.isEmpty() ? QStringLiteral(" ") : typed);
+        QTest::keyClick(rig.inp(), Qt::Key_Return);
+        QCOMPARE(rig.text("pri"), QStringLiteral("Неправильный ввод"));
+        QVERIFY(rig.state() == before);
+        QCOMPARE(rig.text("TextBox1"), row);
+        QCOMPARE(rig.text("TextBox2"), QString());
     }
 }
 
@@ -362,27 +362,27 @@ void BoardTest::aLongPasteStaysWhole()
     // Past the toolkit's default limit of 32767 characters.
     const QString pasted = QStringLiteral(" 1234").repeated(10000);
     QApplication::clipboard()->setText(pasted);
-    QTest::keyClick(rig.Inp(), Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(rig.Text("inp").size(), pasted.size());
-    QCOMPARE(rig.Text("inp"), pasted);
-    QTest::keyClick(rig.Inp(), Qt::Key_Return);
-    QCOMPARE(rig.Text("pri"), QStringLiteral("Неправильный ввод"));
-    QCOMPARE(rig.State().Attempt, 1);
+    QTest::keyClick(rig.inp(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(rig.text("inp").size(), pasted.size());
+    QCOMPARE(rig.text("inp"), pasted);
+    QTest::keyClick(rig.inp(), Qt::Key_Return);
+    QCOMPARE(rig.text("pri"), QStringLiteral("Неправильный ввод"));
+    QCOMPARE(rig.state().attempt, 1);
 }
 
 void BoardTest::lastTwoRowsAreNeverShown()
 {
     BoardRig rig;
     for (int i = 0; i < 28; ++i)
-        rig.Enter(rig.WrongGuess());
-    const QString verdict = rig.Text("pri");
-    QVERIFY(!rig.Text("TextBox27").isEmpty() && !rig.Text("TextBox28").isEmpty());
-    rig.Enter(rig.Secret());
-    QCOMPARE(rig.Text("pri"), QStringLiteral("ВЫ УГАДАЛИ ЧИСЛО ЗА 29 ПОПЫТОК!"));
-    QVERIFY(rig.Text("pri") != verdict);
+        rig.enter(rig.wrongGuess());
+    const QString verdict = rig.text("pri");
+    QVERIFY(!rig.text("TextBox27").isEmpty() && !rig.text("TextBox28").isEmpty());
+    rig.enter(rig.secret());
+    QCOMPARE(rig.text("pri"), QStringLiteral("ВЫ УГАДАЛИ ЧИСЛО ЗА 29 ПОПЫТОК!"));
+    QVERIFY(rig.text("pri") != verdict);
     for (const char* page : {"Button3", "Button4"}) {
-        rig.Click(ScreenId::GameBoard, page);
-        QVERIFY(!rig.Shown("TextBox27") && !rig.Shown("TextBox28"));
+        rig.click(ScreenId::GameBoard, page);
+        QVERIFY(!rig.isShown("TextBox27") && !rig.isShown("TextBox28"));
     }
 }
 
@@ -407,11 +407,11 @@ void BoardTest::optionChoice()
     QFETCH(QString, selected);
 
     GameRig rig;
-    rig.Click(ScreenId::MainMenu, "Button4");
-    QApplication::setActiveWindow(rig.Window(ScreenId::Options));
+    rig.click(ScreenId::MainMenu, "Button4");
+    QApplication::setActiveWindow(rig.window(ScreenId::Options));
     for (const QString& step : steps) {
         const QStringList parts = step.split(QLatin1Char(' '));
-        auto* option = rig.Find<QRadioButton>(ScreenId::Options, parts[1].toLatin1().constData());
+        auto* option = rig.find<QRadioButton>(ScreenId::Options, parts[1].toLatin1().constData());
         if (parts[0] == QLatin1String("click")) {
             QTest::mouseClick(option, Qt::LeftButton);
         } else {
@@ -420,7 +420,7 @@ void BoardTest::optionChoice()
         }
     }
     for (const char* name : {"OptionButton1", "OptionButton2", "OptionButton3"})
-        QCOMPARE(rig.Find<QRadioButton>(ScreenId::Options, name)->isChecked(), selected == QLatin1String(name));
+        QCOMPARE(rig.find<QRadioButton>(ScreenId::Options, name)->isChecked(), selected == QLatin1String(name));
 }
 
 void BoardTest::optionKeys_data()
@@ -459,10 +459,10 @@ void BoardTest::optionKeys()
     QFETCH(int, focused);
 
     GameRig rig;
-    rig.Click(ScreenId::MainMenu, "Button4");
-    QApplication::setActiveWindow(rig.Window(ScreenId::Options));
+    rig.click(ScreenId::MainMenu, "Button4");
+    QApplication::setActiveWindow(rig.window(ScreenId::Options));
     const QByteArray names[] = {"OptionButton1", "OptionButton2", "OptionButton3", "Button1"};
-    rig.Click(ScreenId::Options, names[start - 1].constData());
+    rig.click(ScreenId::Options, names[start - 1].constData());
     QCOMPARE(QApplication::focusWidget()->objectName(), names[start - 1]);
     const std::map<QString, std::pair<Qt::Key, Qt::KeyboardModifiers>> press{
         {"Up", {Qt::Key_Up, {}}}, {"Down", {Qt::Key_Down, {}}}, {"Left", {Qt::Key_Left, {}}},
@@ -470,18 +470,18 @@ void BoardTest::optionKeys()
         {"Keypad+Up", {Qt::Key_Up, Qt::KeypadModifier}}, {"Keypad+Down", {Qt::Key_Down, Qt::KeypadModifier}}};
     for (const QString& key : keys.split(QLatin1Char(' '))) {
         if (key == QLatin1String("rtl"))
-            rig.Window(ScreenId::Options)->setLayoutDirection(Qt::RightToLeft);
+            rig.window(ScreenId::Options)->setLayoutDirection(Qt::RightToLeft);
         else
             QTest::keyClick(QApplication::focusWidget(), press.at(key).first, press.at(key).second);
     }
 
     QCOMPARE(QApplication::focusWidget()->objectName(), names[focused - 1]);
     for (int option = 1; option <= 3; ++option)
-        QCOMPARE(rig.Find<QRadioButton>(ScreenId::Options, names[option - 1].constData())->isChecked(), option == selected);
+        QCOMPARE(rig.find<QRadioButton>(ScreenId::Options, names[option - 1].constData())->isChecked(), option == selected);
     // And the next game plays what the keys chose.
-    rig.Click(ScreenId::Options, "Button1");
-    rig.Click(ScreenId::MainMenu, "CommandButton1");
-    QCOMPARE(rig.game.engine.State(VariantWithDigits(selected + 2)).Attempt, 1);
+    rig.click(ScreenId::Options, "Button1");
+    rig.click(ScreenId::MainMenu, "CommandButton1");
+    QCOMPARE(rig.game.engine.state(variantWithDigits(selected + 2)).attempt, 1);
 }
 
 void BoardTest::choiceSurvivesVisits_data()
@@ -497,26 +497,26 @@ void BoardTest::choiceSurvivesVisits()
     QFETCH(int, digits);
     BoardRig rig(digits);
     for (int game = 0; game < 2; ++game) {
-        QCOMPARE(rig.State(digits).Attempt, 1);
-        rig.Enter(rig.WrongGuess(digits));
-        QCOMPARE(rig.State(digits).Attempt, 2);
-        rig.Click(ScreenId::GameBoard, "Button2");
-        QCOMPARE(QString::fromStdString(rig.messages.shown.back().text), QStringLiteral("Я задумал число ") + rig.Secret(digits));
+        QCOMPARE(rig.state(digits).attempt, 1);
+        rig.enter(rig.wrongGuess(digits));
+        QCOMPARE(rig.state(digits).attempt, 2);
+        rig.click(ScreenId::GameBoard, "Button2");
+        QCOMPARE(QString::fromStdString(rig.messages.shown.back().text), QStringLiteral("Я задумал число ") + rig.secret(digits));
 
         // Visit the options and the authors, then play again.
-        rig.Click(ScreenId::MainMenu, "Button4");
+        rig.click(ScreenId::MainMenu, "Button4");
         const char* chosen = digits == 3 ? "OptionButton1" : digits == 4 ? "OptionButton2" : "OptionButton3";
-        QVERIFY(rig.Find<QRadioButton>(ScreenId::Options, chosen)->isChecked());
-        rig.Click(ScreenId::Options, chosen); // clicking the chosen one keeps it
-        QVERIFY(rig.Find<QRadioButton>(ScreenId::Options, chosen)->isChecked());
-        rig.Click(ScreenId::Options, "Button1");
-        rig.Click(ScreenId::MainMenu, "CommandButton4");
-        rig.Click(ScreenId::About, "CommandButton1");
-        rig.Click(ScreenId::MainMenu, "CommandButton1");
+        QVERIFY(rig.find<QRadioButton>(ScreenId::Options, chosen)->isChecked());
+        rig.click(ScreenId::Options, chosen); // clicking the chosen one keeps it
+        QVERIFY(rig.find<QRadioButton>(ScreenId::Options, chosen)->isChecked());
+        rig.click(ScreenId::Options, "Button1");
+        rig.click(ScreenId::MainMenu, "CommandButton4");
+        rig.click(ScreenId::About, "CommandButton1");
+        rig.click(ScreenId::MainMenu, "CommandButton1");
     }
     for (const GameVariant& other : kVariants) {
         if (other.digits != digits)
-            QCOMPARE(rig.game.engine.State(other).Attempt, 0);
+            QCOMPARE(rig.game.engine.state(other).attempt, 0);
     }
 }
 

@@ -26,7 +26,7 @@ using namespace zelmo;
 namespace {
 
 // A stand-in helper: a shell script that does what the test needs of it.
-QString Script(const QTemporaryDir& dir, const QString& name, const QByteArray& body, const QByteArray& interpreter = "/bin/sh")
+QString script(const QTemporaryDir& dir, const QString& name, const QByteArray& body, const QByteArray& interpreter = "/bin/sh")
 {
     const QString path = dir.filePath(name);
     QFile file(path);
@@ -38,7 +38,7 @@ QString Script(const QTemporaryDir& dir, const QString& name, const QByteArray& 
 
 // What the process writes to its own standard output and error while work runs,
 // as the terminal would get it.
-QByteArray TerminalDuring(const QTemporaryDir& dir, const std::function<void()>& work)
+QByteArray terminalDuring(const QTemporaryDir& dir, const std::function<void()>& work)
 {
     const QString terminal = dir.filePath(QStringLiteral("terminal"));
     std::fflush(stdout);
@@ -67,7 +67,7 @@ struct HelperGame {
     explicit HelperGame(const QString& helper)
         : game(messages, random, clock, [helper] { return std::make_unique<ProcessBrowserHost>(helper); })
     {
-        game.Start();
+        game.start();
     }
     fakes::FakeMessages messages;
     SystemRandom random;
@@ -102,9 +102,9 @@ private:
 void BrowserHostTest::passesOnlyTheWindowName()
 {
     const QString out = dir.filePath(QStringLiteral("args"));
-    ProcessBrowserHost host(Script(dir, QStringLiteral("echo-args"), "printf '%s\\n' \"$@\" > '" + out.toUtf8() + "'"));
+    ProcessBrowserHost host(script(dir, QStringLiteral("echo-args"), "printf '%s\\n' \"$@\" > '" + out.toUtf8() + "'"));
     QSignalSpy closed(&host, &BrowserHost::closed);
-    host.Open(SiteWindow(ScreenId::Site1));
+    host.open(siteWindow(ScreenId::Site1));
     QVERIFY(closed.wait(10000));
     QFile file(out);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -115,13 +115,13 @@ void BrowserHostTest::aCrashEmptiesTheSlotAndTheGameGoesOn_data()
 {
     // Each helper gets its window up first: what ends it then is no failure to start.
     QTest::addColumn<QString>("helper");
-    QTest::newRow("crash") << Script(dir, QStringLiteral("crash"), kShown + "kill -SEGV $$");
-    QTest::newRow("error") << Script(dir, QStringLiteral("error-later"), kShown + "exit 1");
+    QTest::newRow("crash") << script(dir, QStringLiteral("crash"), kShown + "kill -SEGV $$");
+    QTest::newRow("error") << script(dir, QStringLiteral("error-later"), kShown + "exit 1");
     // The line can reach the game in two reads.
     const QByteArray line = QByteArray(kHelperWindowShown).replace("\n", "\\n");
     const qsizetype half = line.size() / 2;
     QTest::newRow("error after a split line")
-        << Script(dir, QStringLiteral("split-then-error"),
+        << script(dir, QStringLiteral("split-then-error"),
                   "printf '" + line.left(half) + "'; sleep 0.3; printf '" + line.mid(half) + "'; sleep 0.3; exit 1");
 }
 
@@ -132,24 +132,24 @@ void BrowserHostTest::aCrashEmptiesTheSlotAndTheGameGoesOn()
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "handle");
     HelperGame rig(helper);
     Composition& game = rig.game;
-    game.screens.Show(ScreenId::Site2);
-    QTRY_VERIFY_WITH_TIMEOUT(!game.screens.Exists(ScreenId::Site2), 10000);
-    QVERIFY(game.screens.IsVisible(ScreenId::MainMenu));
+    game.screens.show(ScreenId::Site2);
+    QTRY_VERIFY_WITH_TIMEOUT(!game.screens.exists(ScreenId::Site2), 10000);
+    QVERIFY(game.screens.isVisible(ScreenId::MainMenu));
     QCOMPARE(catcher.urls, QList<QUrl>()); // the window was there: no desktop browser takes over
-    game.screens.Show(ScreenId::Site2); // and the link works again
-    QVERIFY(game.screens.Exists(ScreenId::Site2));
+    game.screens.show(ScreenId::Site2); // and the link works again
+    QVERIFY(game.screens.exists(ScreenId::Site2));
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
 }
 
 void BrowserHostTest::closeEndsARunningHelper()
 {
-    ProcessBrowserHost host(Script(dir, QStringLiteral("linger"), "exec sleep 60"));
-    host.Open(SiteWindow(ScreenId::Site2));
-    QTRY_VERIFY(host.IsOpen());
+    ProcessBrowserHost host(script(dir, QStringLiteral("linger"), "exec sleep 60"));
+    host.open(siteWindow(ScreenId::Site2));
+    QTRY_VERIFY(host.isOpen());
     QElapsedTimer timer;
     timer.start();
-    host.Close();
-    QVERIFY(!host.IsOpen());
+    host.close();
+    QVERIFY(!host.isOpen());
     QVERIFY(timer.elapsed() < 5000);
 }
 
@@ -159,8 +159,8 @@ void BrowserHostTest::desktopBrowserWithoutWebEngine()
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "handle");
     DesktopBrowserHost host;
     QSignalSpy closed(&host, &BrowserHost::closed);
-    host.Open(SiteWindow(ScreenId::Site1));
-    QCOMPARE(catcher.urls, QList<QUrl>{QUrl(SiteWindow(ScreenId::Site1).url)});
+    host.open(siteWindow(ScreenId::Site1));
+    QCOMPARE(catcher.urls, QList<QUrl>{QUrl(siteWindow(ScreenId::Site1).url)});
     QVERIFY(closed.wait(1000));
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
 }
@@ -169,15 +169,15 @@ void BrowserHostTest::desktopBrowserWhenTheHelperCannotStart_data()
 {
     QTest::addColumn<QString>("helper");
     QTest::newRow("not installed") << dir.filePath(QStringLiteral("no-such-helper"));
-    const QString plain = Script(dir, QStringLiteral("not-executable"), "exit 0");
+    const QString plain = script(dir, QStringLiteral("not-executable"), "exit 0");
     QFile::setPermissions(plain, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     QTest::newRow("not executable") << plain;
     // An interpreter that is not there: the system refuses to run it.
-    QTest::newRow("fails to start") << Script(dir, QStringLiteral("broken"), "exit 0", "/nonexistent/interpreter");
+    QTest::newRow("fails to start") << script(dir, QStringLiteral("broken"), "exit 0", "/nonexistent/interpreter");
     // It runs, and ends with an error before its window is up: a library missing, no display.
     QTest::newRow("exits at once with an error")
-        << Script(dir, QStringLiteral("exit-at-once"), "echo 'error while loading shared libraries' >&2; exit 127");
-    QTest::newRow("crashes before its window is up") << Script(dir, QStringLiteral("crash-at-once"), "kill -ABRT $$");
+        << script(dir, QStringLiteral("exit-at-once"), "echo 'error while loading shared libraries' >&2; exit 127");
+    QTest::newRow("crashes before its window is up") << script(dir, QStringLiteral("crash-at-once"), "kill -ABRT $$");
 }
 
 void BrowserHostTest::desktopBrowserWhenTheHelperCannotStart()
@@ -187,11 +187,11 @@ void BrowserHostTest::desktopBrowserWhenTheHelperCannotStart()
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "handle");
     HelperGame rig(helper);
     Composition& game = rig.game;
-    game.screens.Show(ScreenId::Site2);
-    QTRY_VERIFY_WITH_TIMEOUT(!game.screens.Exists(ScreenId::Site2), 10000);
-    QCOMPARE(catcher.urls, QList<QUrl>{QUrl(SiteWindow(ScreenId::Site2).url)});
-    QCOMPARE(game.screens.IsVisible(ScreenId::MainMenu), true);
-    game.screens.Show(ScreenId::Site2); // each click hands the site over again
+    game.screens.show(ScreenId::Site2);
+    QTRY_VERIFY_WITH_TIMEOUT(!game.screens.exists(ScreenId::Site2), 10000);
+    QCOMPARE(catcher.urls, QList<QUrl>{QUrl(siteWindow(ScreenId::Site2).url)});
+    QCOMPARE(game.screens.isVisible(ScreenId::MainMenu), true);
+    game.screens.show(ScreenId::Site2); // each click hands the site over again
     QTRY_COMPARE_WITH_TIMEOUT(catcher.urls.size(), 2, 10000);
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
 }
@@ -201,23 +201,23 @@ void BrowserHostTest::aCrashLeavesTheMailWindowAlone()
     // The helper crashes once the test says so, after the e-mail link.
     const QString flag = dir.filePath(QStringLiteral("crash-now"));
     const QString crashing =
-        Script(dir, QStringLiteral("crash-later"), kShown + "while [ ! -e '" + flag.toUtf8() + "' ]; do sleep 0.05; done; kill -SEGV $$");
+        script(dir, QStringLiteral("crash-later"), kShown + "while [ ! -e '" + flag.toUtf8() + "' ]; do sleep 0.05; done; kill -SEGV $$");
     fakes::UrlCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &catcher, "handle");
     HelperGame rig(crashing);
     Composition& game = rig.game;
-    game.screens.Hide(ScreenId::MainMenu);
-    game.screens.Show(ScreenId::About);
-    game.screens.Show(ScreenId::Site1);
-    game.screens.Hide(ScreenId::About);
-    game.screens.Show(ScreenId::Mail);
-    QTRY_VERIFY(game.screens.IsVisible(ScreenId::Site1));
+    game.screens.hide(ScreenId::MainMenu);
+    game.screens.show(ScreenId::About);
+    game.screens.show(ScreenId::Site1);
+    game.screens.hide(ScreenId::About);
+    game.screens.show(ScreenId::Mail);
+    QTRY_VERIFY(game.screens.isVisible(ScreenId::Site1));
     QFile crashNow(flag);
     QVERIFY(crashNow.open(QIODevice::WriteOnly));
-    QTRY_VERIFY_WITH_TIMEOUT(!game.screens.Exists(ScreenId::Site1), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!game.screens.exists(ScreenId::Site1), 10000);
     QCoreApplication::processEvents();
-    QVERIFY(game.screens.IsVisible(ScreenId::Mail));
-    QVERIFY(!game.screens.AnyFormScreenVisible());
+    QVERIFY(game.screens.isVisible(ScreenId::Mail));
+    QVERIFY(!game.screens.anyFormScreenVisible());
     QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
 }
 
@@ -235,13 +235,13 @@ void BrowserHostTest::helperOutputStaysOutOfTheTerminal()
         qputenv("ZELMO_BROWSER_OUTPUT", "1");
     else
         qunsetenv("ZELMO_BROWSER_OUTPUT");
-    const QString talker = Script(dir, QStringLiteral("talker"), "echo 'Sandboxing disabled by user.' >&2; echo 'GPU process' ");
+    const QString talker = script(dir, QStringLiteral("talker"), "echo 'Sandboxing disabled by user.' >&2; echo 'GPU process' ");
 
     bool finished = false;
-    const QByteArray said = TerminalDuring(dir, [&] {
+    const QByteArray said = terminalDuring(dir, [&] {
         ProcessBrowserHost host(talker);
         QSignalSpy closed(&host, &BrowserHost::closed);
-        host.Open(SiteWindow(ScreenId::Site1));
+        host.open(siteWindow(ScreenId::Site1));
         finished = closed.wait(10000);
     });
     qunsetenv("ZELMO_BROWSER_OUTPUT");
@@ -260,8 +260,8 @@ void BrowserHostTest::aLinkThatCannotBeOpenedSaysSo_data()
     QTest::addColumn<QString>("opener");
     QTest::addColumn<bool>("opened");
     const QByteArray noise = "echo 'xdg-open: no method available for opening' >&2; echo \"$1\" >&2; ";
-    QTest::newRow("a browser takes it") << Script(dir, QStringLiteral("opens"), noise + "exit 0") << true;
-    QTest::newRow("no browser behind xdg-open") << Script(dir, QStringLiteral("fails"), noise + "exit 3") << false;
+    QTest::newRow("a browser takes it") << script(dir, QStringLiteral("opens"), noise + "exit 0") << true;
+    QTest::newRow("no browser behind xdg-open") << script(dir, QStringLiteral("fails"), noise + "exit 3") << false;
     QTest::newRow("no xdg-open") << dir.filePath(QStringLiteral("absent")) << false;
 }
 
@@ -272,19 +272,19 @@ void BrowserHostTest::aLinkThatCannotBeOpenedSaysSo()
     qunsetenv("ZELMO_BROWSER_OUTPUT");
     // The whole game with no helper to run: the site link goes to the desktop.
     HelperGame rig(dir.filePath(QStringLiteral("no-helper")));
-    const QByteArray said = TerminalDuring(dir, [&] {
+    const QByteArray said = terminalDuring(dir, [&] {
         DesktopLinks links(rig.messages, opener);
-        rig.game.screens.Show(ScreenId::Site2);
-        QTRY_VERIFY_WITH_TIMEOUT(!rig.game.screens.Exists(ScreenId::Site2), 10000);
+        rig.game.screens.show(ScreenId::Site2);
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.game.screens.exists(ScreenId::Site2), 10000);
         // The opener has had its time to answer.
         QTest::qWait(opened ? 300 : 0);
         QTRY_COMPARE_WITH_TIMEOUT(rig.messages.shown.size(), opened ? 0u : 1u, 10000);
     });
     QCOMPARE(said, QByteArray());
-    QVERIFY(rig.game.screens.IsVisible(ScreenId::MainMenu));
+    QVERIFY(rig.game.screens.isVisible(ScreenId::MainMenu));
     if (!opened) {
         const QString text = QString::fromStdString(rig.messages.shown[0].text);
-        QVERIFY2(text.contains(SiteWindow(ScreenId::Site2).url), qPrintable(text));
+        QVERIFY2(text.contains(siteWindow(ScreenId::Site2).url), qPrintable(text));
     }
 }
 

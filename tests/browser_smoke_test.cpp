@@ -16,7 +16,7 @@
 namespace {
 
 // A local address where nothing listens: the port was free a moment ago.
-QString RefusingAddress()
+QString refusingAddress()
 {
     const int probe = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
@@ -57,7 +57,7 @@ void BrowserSmokeTest::reportsItsWindowAndEndsWithItsParent_data()
             + "\"; browser: -8,0 801x577; cursor: globe";
 
     // The web engine's own page and menu speak Russian on any desktop.
-    const QStringList text{QStringLiteral("--report-text"), QStringLiteral("--url"), RefusingAddress()};
+    const QStringList text{QStringLiteral("--report-text"), QStringLiteral("--url"), refusingAddress()};
     const QByteArray russian("menu: Назад, Перезагрузить, Копировать; text: Не удается получить доступ к сайту");
     for (const char* language : {"C", "en_US.UTF-8", "de_DE.UTF-8"})
         QTest::addRow("site not reached, %s", language) << "Form1" << text << language << russian;

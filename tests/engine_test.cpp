@@ -25,14 +25,14 @@ struct Rig {
     FixedClock clock;
     Engine engine{board, messages, random, clock};
 
-    void StartWithSecret(const GameVariant& variant, const std::vector<int>& digits)
+    void startWithSecret(const GameVariant& variant, const std::vector<int>& digits)
     {
-        random.QueueSecret(digits);
-        engine.NewGame(variant);
+        random.queueSecret(digits);
+        engine.newGame(variant);
     }
 };
 
-std::vector<int> FirstDigits(int n)
+std::vector<int> firstDigits(int n)
 {
     std::vector<int> digits{1, 2, 3, 4, 5};
     digits.resize(n);
@@ -42,9 +42,9 @@ std::vector<int> FirstDigits(int n)
 // A guess with the wanted counts against the secret 1, 2, ..., N: the first
 // `cows` digits in place, the next `bulls` taken from later secret places, the
 // rest filled with digits that the secret lacks.
-std::int32_t GuessWithCounts(int n, int cows, int bulls)
+std::int32_t guessWithCounts(int n, int cows, int bulls)
 {
-    const std::vector<int> secret = FirstDigits(n);
+    const std::vector<int> secret = firstDigits(n);
     std::vector<int> guess(n);
     const int tail = n - cows;
     for (int i = 0; i < cows; ++i)
@@ -139,19 +139,19 @@ void EngineTest::everyReachableVerdict()
     QFETCH(int, cows);
     QFETCH(int, bulls);
     QFETCH(QString, verdict);
-    const GameVariant& variant = VariantWithDigits(digits);
+    const GameVariant& variant = variantWithDigits(digits);
 
     Rig rig;
-    rig.StartWithSecret(variant, FirstDigits(digits));
-    const std::int32_t guess = GuessWithCounts(digits, cows, bulls);
-    rig.engine.EvaluateGuess(variant, guess);
+    rig.startWithSecret(variant, firstDigits(digits));
+    const std::int32_t guess = guessWithCounts(digits, cows, bulls);
+    rig.engine.evaluateGuess(variant, guess);
 
-    const VariantState& state = rig.engine.State(variant);
-    QCOMPARE(state.Cows, cows);
-    QCOMPARE(state.Bulls, bulls);
-    QCOMPARE(QString::fromStdString(rig.board.Text("verdict")), verdict);
-    QCOMPARE(QString::fromStdString(rig.board.Text("row 1")), QStringLiteral("%1 - %2; %3").arg(guess).arg(cows).arg(bulls));
-    QCOMPARE(state.Attempt, 2);
+    const VariantState& state = rig.engine.state(variant);
+    QCOMPARE(state.cows, cows);
+    QCOMPARE(state.bulls, bulls);
+    QCOMPARE(QString::fromStdString(rig.board.text("verdict")), verdict);
+    QCOMPARE(QString::fromStdString(rig.board.text("row 1")), QStringLiteral("%1 - %2; %3").arg(guess).arg(cows).arg(bulls));
+    QCOMPARE(state.attempt, 2);
 }
 
 void EngineTest::scoringAgainstTheSecret_data()
@@ -187,15 +187,15 @@ void EngineTest::scoringAgainstTheSecret()
     QFETCH(int, cows);
     QFETCH(int, bulls);
     QFETCH(QString, verdict);
-    const GameVariant& variant = VariantWithDigits(int(secret.size()));
+    const GameVariant& variant = variantWithDigits(int(secret.size()));
 
     Rig rig;
-    rig.StartWithSecret(variant, std::vector<int>(secret.begin(), secret.end()));
-    rig.engine.EvaluateGuess(variant, guess);
-    QCOMPARE(rig.engine.State(variant).Cows, cows);
-    QCOMPARE(rig.engine.State(variant).Bulls, bulls);
-    QCOMPARE(QString::fromStdString(rig.board.Text("verdict")), verdict);
-    QCOMPARE(QString::fromStdString(rig.board.Text("row 1")), QStringLiteral("%1 - %2; %3").arg(guess).arg(cows).arg(bulls));
+    rig.startWithSecret(variant, std::vector<int>(secret.begin(), secret.end()));
+    rig.engine.evaluateGuess(variant, guess);
+    QCOMPARE(rig.engine.state(variant).cows, cows);
+    QCOMPARE(rig.engine.state(variant).bulls, bulls);
+    QCOMPARE(QString::fromStdString(rig.board.text("verdict")), verdict);
+    QCOMPARE(QString::fromStdString(rig.board.text("row 1")), QStringLiteral("%1 - %2; %3").arg(guess).arg(cows).arg(bulls));
 }
 
 void EngineTest::rangeAndRepetition_data()
@@ -241,33 +241,33 @@ void EngineTest::rangeAndRepetition()
     QFETCH(int, guess);
     QFETCH(bool, accepted);
     QFETCH(bool, passesRange);
-    const GameVariant& variant = VariantWithDigits(digits);
+    const GameVariant& variant = variantWithDigits(digits);
 
     Rig rig;
-    rig.StartWithSecret(variant, {9, 8, 7, 6, 5});
-    rig.engine.EvaluateGuess(variant, GuessWithCounts(digits, 0, 0)); // a valid guess first
-    const VariantState before = rig.engine.State(variant);
+    rig.startWithSecret(variant, {9, 8, 7, 6, 5});
+    rig.engine.evaluateGuess(variant, guessWithCounts(digits, 0, 0)); // a valid guess first
+    const VariantState before = rig.engine.state(variant);
     const std::size_t writesBefore = rig.board.writes.size();
 
-    rig.engine.EvaluateGuess(variant, guess);
-    const VariantState& state = rig.engine.State(variant);
-    QCOMPARE(state.GuessValid, accepted);
+    rig.engine.evaluateGuess(variant, guess);
+    const VariantState& state = rig.engine.state(variant);
+    QCOMPARE(state.guessValid, accepted);
     if (accepted) {
-        QCOMPARE(state.Attempt, before.Attempt + 1);
-        QVERIFY(rig.board.Text("verdict") != "Неправильный ввод");
+        QCOMPARE(state.attempt, before.attempt + 1);
+        QVERIFY(rig.board.text("verdict") != "Неправильный ввод");
         return;
     }
-    QCOMPARE(rig.board.Text("verdict"), "Неправильный ввод");
+    QCOMPARE(rig.board.text("verdict"), "Неправильный ввод");
     QCOMPARE(rig.board.writes.size(), writesBefore + 1); // the verdict alone
-    QCOMPARE(state.Attempt, before.Attempt);
-    QCOMPARE(state.Cows, 0);
-    QCOMPARE(state.Bulls, 0);
+    QCOMPARE(state.attempt, before.attempt);
+    QCOMPARE(state.cows, 0);
+    QCOMPARE(state.bulls, 0);
     if (passesRange) {
         const std::string text = std::to_string(guess);
         for (int i = 1; i <= digits; ++i)
-            QCOMPARE(state.GuessDigits[i], text[i - 1] - '0');
+            QCOMPARE(state.guessDigits[i], text[i - 1] - '0');
     } else {
-        QCOMPARE(state.GuessDigits, before.GuessDigits);
+        QCOMPARE(state.guessDigits, before.guessDigits);
     }
 }
 
@@ -289,38 +289,38 @@ void EngineTest::revealText()
     QFETCH(QList<int>, secret);
     QFETCH(QString, text);
     QFETCH(int, secretNumber);
-    const GameVariant& variant = VariantWithDigits(digits);
+    const GameVariant& variant = variantWithDigits(digits);
 
     Rig rig;
-    rig.StartWithSecret(variant, std::vector<int>(secret.begin(), secret.end()));
-    QCOMPARE(rig.engine.State(variant).SecretNumber, secretNumber);
+    rig.startWithSecret(variant, std::vector<int>(secret.begin(), secret.end()));
+    QCOMPARE(rig.engine.state(variant).secretNumber, secretNumber);
     const auto boardBefore = rig.board.texts;
-    rig.engine.RevealSecret(variant);
+    rig.engine.revealSecret(variant);
 
     QCOMPARE(rig.messages.shown.size(), 1u);
     QCOMPARE(QString::fromStdString(rig.messages.shown[0].text), text);
     QCOMPARE(rig.messages.shown[0].title, "Ха-ха-ха");
     QVERIFY(rig.messages.shown[0].icon == MessageIcon::None);
     QCOMPARE(rig.board.texts, boardBefore);
-    QCOMPARE(rig.engine.State(variant).Attempt, 1);
+    QCOMPARE(rig.engine.state(variant).attempt, 1);
 }
 
 void EngineTest::newGameClearsRowsThenVerdictThenInput()
 {
     Rig rig;
-    rig.board.SetHistoryRow(27, "old 27");
-    rig.board.SetHistoryRow(28, "old 28");
+    rig.board.setHistoryRow(27, "old 27");
+    rig.board.setHistoryRow(28, "old 28");
     rig.board.writes.clear();
-    rig.StartWithSecret(kFourDigits, {1, 2, 3, 4});
+    rig.startWithSecret(kFourDigits, {1, 2, 3, 4});
 
     std::vector<std::string> expected;
     for (int row = 1; row <= 26; ++row)
-        expected.push_back(fakes::FakeBoard::Row(row));
+        expected.push_back(fakes::FakeBoard::rowName(row));
     expected.insert(expected.end(), {"verdict", "entry"});
     QCOMPARE(rig.board.writes, expected);
-    QCOMPARE(rig.board.Text("row 27"), "old 27");
-    QCOMPARE(rig.board.Text("row 28"), "old 28");
-    QCOMPARE(rig.engine.State(kFourDigits).Attempt, 1);
+    QCOMPARE(rig.board.text("row 27"), "old 27");
+    QCOMPARE(rig.board.text("row 28"), "old 28");
+    QCOMPARE(rig.engine.state(kFourDigits).attempt, 1);
     // The first game of a variant never redraws its first digit.
     QVERIFY(rig.random.values.empty());
 }
@@ -328,30 +328,30 @@ void EngineTest::newGameClearsRowsThenVerdictThenInput()
 void EngineTest::newGameLeavesOtherVariantsAlone()
 {
     Rig rig;
-    rig.StartWithSecret(kThreeDigits, {4, 5, 6});
-    rig.engine.EvaluateGuess(kThreeDigits, 789);
-    const VariantState three = rig.engine.State(kThreeDigits);
+    rig.startWithSecret(kThreeDigits, {4, 5, 6});
+    rig.engine.evaluateGuess(kThreeDigits, 789);
+    const VariantState three = rig.engine.state(kThreeDigits);
 
-    rig.StartWithSecret(kFiveDigits, {1, 2, 3, 4, 5});
-    QCOMPARE(rig.engine.State(kThreeDigits), three);
-    QCOMPARE(rig.engine.State(kFourDigits), VariantState{});
+    rig.startWithSecret(kFiveDigits, {1, 2, 3, 4, 5});
+    QCOMPARE(rig.engine.state(kThreeDigits), three);
+    QCOMPARE(rig.engine.state(kFourDigits), VariantState{});
 }
 
 void EngineTest::firstDigitIsRedrawnAgainstPreviousSecondDigit()
 {
     Rig rig;
-    rig.StartWithSecret(kFourDigits, {1, 5, 2, 3});
+    rig.startWithSecret(kFourDigits, {1, 5, 2, 3});
     // The next game draws 5 twice for its first digit before 7 sticks; then
     // the second digit draws 7, is redrawn, and 5 is allowed there again.
     for (int first : {5, 5, 7})
-        rig.random.QueueDigit(first, true);
+        rig.random.queueDigit(first, true);
     for (int later : {7, 5, 1, 2})
-        rig.random.QueueDigit(later, false);
-    rig.engine.NewGame(kFourDigits);
+        rig.random.queueDigit(later, false);
+    rig.engine.newGame(kFourDigits);
 
-    const auto& digits = rig.engine.State(kFourDigits).SecretDigits;
+    const auto& digits = rig.engine.state(kFourDigits).secretDigits;
     QCOMPARE((std::vector<int>{digits[1], digits[2], digits[3], digits[4]}), (std::vector<int>{7, 5, 1, 2}));
-    QCOMPARE(rig.engine.State(kFourDigits).SecretNumber, 7512);
+    QCOMPARE(rig.engine.state(kFourDigits).secretNumber, 7512);
     QVERIFY(rig.random.values.empty());
 }
 
@@ -366,7 +366,7 @@ void EngineTest::secretsStayWellFormedOverManyGames_data()
 void EngineTest::secretsStayWellFormedOverManyGames()
 {
     QFETCH(int, digits);
-    const GameVariant& variant = VariantWithDigits(digits);
+    const GameVariant& variant = variantWithDigits(digits);
     Rig rig;
     // A scripted stream that cycles through every draw position, so redraws of
     // every kind happen often.
@@ -382,8 +382,8 @@ void EngineTest::secretsStayWellFormedOverManyGames()
     for (int game = 0; game < 500; ++game) {
         refill();
         const std::size_t before = rig.random.values.size();
-        rig.engine.NewGame(variant);
-        const auto& d = rig.engine.State(variant).SecretDigits;
+        rig.engine.newGame(variant);
+        const auto& d = rig.engine.state(variant).secretDigits;
         QVERIFY(d[1] >= 1 && d[1] <= 9);
         QVERIFY(d[1] != previousSecond);
         std::vector<int> seen(d.begin() + 1, d.begin() + 1 + digits);
@@ -401,79 +401,79 @@ void EngineTest::secretsStayWellFormedOverManyGames()
 void EngineTest::sameGuessTwiceTakesTheNextRow()
 {
     Rig rig;
-    rig.StartWithSecret(kFourDigits, {1, 2, 3, 4});
-    rig.engine.EvaluateGuess(kFourDigits, 1243);
-    rig.engine.EvaluateGuess(kFourDigits, 1243);
-    QCOMPARE(rig.board.Text("row 1"), "1243 - 2; 2");
-    QCOMPARE(rig.board.Text("row 2"), "1243 - 2; 2");
-    QCOMPARE(rig.board.Text("verdict"), "У вас 2 коровы и 2 быка.");
-    QCOMPARE(rig.engine.State(kFourDigits).Attempt, 3);
+    rig.startWithSecret(kFourDigits, {1, 2, 3, 4});
+    rig.engine.evaluateGuess(kFourDigits, 1243);
+    rig.engine.evaluateGuess(kFourDigits, 1243);
+    QCOMPARE(rig.board.text("row 1"), "1243 - 2; 2");
+    QCOMPARE(rig.board.text("row 2"), "1243 - 2; 2");
+    QCOMPARE(rig.board.text("verdict"), "У вас 2 коровы и 2 быка.");
+    QCOMPARE(rig.engine.state(kFourDigits).attempt, 3);
 }
 
 void EngineTest::winIsOnlyAText()
 {
     Rig rig;
-    rig.StartWithSecret(kFourDigits, {1, 2, 3, 4});
-    rig.engine.EvaluateGuess(kFourDigits, 5678);
-    rig.engine.EvaluateGuess(kFourDigits, 1234);
-    QCOMPARE(rig.board.Text("verdict"), "ВЫ УГАДАЛИ ЧИСЛО ЗА 2 ПОПЫТОК!");
-    QCOMPARE(rig.board.Text("row 2"), "1234 - 4; 0");
-    rig.engine.EvaluateGuess(kFourDigits, 4321);
-    QCOMPARE(rig.board.Text("verdict"), "У вас 0 коров и 4 быка.");
-    QCOMPARE(rig.board.Text("row 3"), "4321 - 0; 4");
+    rig.startWithSecret(kFourDigits, {1, 2, 3, 4});
+    rig.engine.evaluateGuess(kFourDigits, 5678);
+    rig.engine.evaluateGuess(kFourDigits, 1234);
+    QCOMPARE(rig.board.text("verdict"), "ВЫ УГАДАЛИ ЧИСЛО ЗА 2 ПОПЫТОК!");
+    QCOMPARE(rig.board.text("row 2"), "1234 - 4; 0");
+    rig.engine.evaluateGuess(kFourDigits, 4321);
+    QCOMPARE(rig.board.text("verdict"), "У вас 0 коров и 4 быка.");
+    QCOMPARE(rig.board.text("row 3"), "4321 - 0; 4");
 }
 
 void EngineTest::guessesPastTheLastRowAreScoredAndCounted()
 {
     Rig rig;
-    rig.StartWithSecret(kFourDigits, {1, 2, 3, 4});
+    rig.startWithSecret(kFourDigits, {1, 2, 3, 4});
     for (int i = 0; i < 28; ++i)
-        rig.engine.EvaluateGuess(kFourDigits, 5678);
-    QCOMPARE(rig.board.Text("row 28"), "5678 - 0; 0");
+        rig.engine.evaluateGuess(kFourDigits, 5678);
+    QCOMPARE(rig.board.text("row 28"), "5678 - 0; 0");
     rig.board.writes.clear();
 
-    rig.engine.EvaluateGuess(kFourDigits, 1243);
+    rig.engine.evaluateGuess(kFourDigits, 1243);
     QCOMPARE(rig.board.writes, std::vector<std::string>{"verdict"});
-    QCOMPARE(rig.board.Text("verdict"), "У вас 2 коровы и 2 быка.");
-    QCOMPARE(rig.engine.State(kFourDigits).Attempt, 30);
+    QCOMPARE(rig.board.text("verdict"), "У вас 2 коровы и 2 быка.");
+    QCOMPARE(rig.engine.state(kFourDigits).attempt, 30);
 
-    rig.engine.EvaluateGuess(kFourDigits, 1234);
-    QCOMPARE(rig.board.Text("verdict"), "ВЫ УГАДАЛИ ЧИСЛО ЗА 30 ПОПЫТОК!");
+    rig.engine.evaluateGuess(kFourDigits, 1234);
+    QCOMPARE(rig.board.text("verdict"), "ВЫ УГАДАЛИ ЧИСЛО ЗА 30 ПОПЫТОК!");
     QCOMPARE(rig.board.texts.count("row 30"), 0u);
 
     // A new game leaves the last two rows of the old one in place.
-    rig.StartWithSecret(kFourDigits, {5, 6, 7, 8});
-    QCOMPARE(rig.board.Text("row 27"), "5678 - 0; 0");
-    QCOMPARE(rig.board.Text("row 26"), "");
+    rig.startWithSecret(kFourDigits, {5, 6, 7, 8});
+    QCOMPARE(rig.board.text("row 27"), "5678 - 0; 0");
+    QCOMPARE(rig.board.text("row 26"), "");
 }
 
 void EngineTest::attemptStopsAtItsMaximum()
 {
     Rig rig;
-    rig.StartWithSecret(kThreeDigits, {1, 2, 3});
-    rig.engine.State(kThreeDigits).Attempt = std::numeric_limits<std::int16_t>::max();
-    rig.engine.EvaluateGuess(kThreeDigits, 456);
-    rig.engine.EvaluateGuess(kThreeDigits, 123);
-    QCOMPARE(rig.engine.State(kThreeDigits).Attempt, std::numeric_limits<std::int16_t>::max());
-    QCOMPARE(rig.board.Text("verdict"), "ВЫ УГАДАЛИ ЧИСЛО ЗА 32767 ПОПЫТОК!");
+    rig.startWithSecret(kThreeDigits, {1, 2, 3});
+    rig.engine.state(kThreeDigits).attempt = std::numeric_limits<std::int16_t>::max();
+    rig.engine.evaluateGuess(kThreeDigits, 456);
+    rig.engine.evaluateGuess(kThreeDigits, 123);
+    QCOMPARE(rig.engine.state(kThreeDigits).attempt, std::numeric_limits<std::int16_t>::max());
+    QCOMPARE(rig.board.text("verdict"), "ВЫ УГАДАЛИ ЧИСЛО ЗА 32767 ПОПЫТОК!");
 }
 
 void EngineTest::seedCarriesTheFractionOfASecond()
 {
     Rig rig;
     rig.clock.now = 3600.25;
-    rig.StartWithSecret(kFourDigits, {1, 2, 3, 4});
+    rig.startWithSecret(kFourDigits, {1, 2, 3, 4});
     rig.clock.now = 3600.75;
-    rig.StartWithSecret(kFourDigits, {5, 6, 7, 8});
+    rig.startWithSecret(kFourDigits, {5, 6, 7, 8});
     QCOMPARE(rig.random.seeds, (std::vector<double>{3600.25, 3600.75}));
 
     // The real source gives different streams for two seeds within one second,
     // and even for the same reading twice.
     auto stream = [](SystemRandom& random, double seed) {
-        random.Seed(seed);
+        random.seed(seed);
         std::vector<float> values(8);
         for (float& v : values)
-            v = random.Next();
+            v = random.next();
         return values;
     };
     SystemRandom random;

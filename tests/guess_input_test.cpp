@@ -4,7 +4,7 @@
 
 #include "engine/guess_input.h"
 
-using zelmo::ParseGuess;
+using zelmo::parseGuess;
 
 class GuessInputTest : public QObject {
     Q_OBJECT
@@ -61,7 +61,7 @@ void GuessInputTest::conversion()
     QFETCH(bool, converts);
     QFETCH(int, value);
 
-    const auto result = ParseGuess(text.toStdString(), separator.toStdString());
+    const auto result = parseGuess(text.toStdString(), separator.toStdString());
     QCOMPARE(result.has_value(), converts);
     if (converts)
         QCOMPARE(*result, value);

@@ -48,11 +48,11 @@ namespace {
 
 // Colours named after a system colour are resolved against the palette, in
 // the shade that reads on the form's fixed background.
-QColor Resolve(const QString& colour, const QWidget* widget, const QColor& background)
+QColor resolve(const QString& colour, const QWidget* widget, const QColor& background)
 {
     auto system = [&](QPalette::ColorRole role) {
         const QColor desktop = widget->palette().color(role);
-        return background.isValid() ? ReadableOn(desktop, background) : desktop;
+        return background.isValid() ? readableOn(desktop, background) : desktop;
     };
     if (colour == QLatin1String("highlight"))
         return system(QPalette::Highlight);
@@ -63,7 +63,7 @@ QColor Resolve(const QString& colour, const QWidget* widget, const QColor& backg
     return QColor(colour);
 }
 
-QString TextOf(const QWidget* control)
+QString textOf(const QWidget* control)
 {
     if (auto* label = qobject_cast<const QLabel*>(control))
         return label->text();
@@ -77,13 +77,13 @@ QString TextOf(const QWidget* control)
 }
 
 // How far apart two colours are: the largest difference of one channel.
-int Distance(const QColor& a, const QColor& b)
+int distance(const QColor& a, const QColor& b)
 {
     return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
 }
 
 // A pixel of a grab, in logical pixels of the widget.
-QColor PixelAt(const QImage& grab, QPointF logical)
+QColor pixelAt(const QImage& grab, QPointF logical)
 {
     const qreal ratio = grab.devicePixelRatio();
     return grab.pixelColor(int(logical.x() * ratio), int(logical.y() * ratio));
@@ -92,7 +92,7 @@ QColor PixelAt(const QImage& grab, QPointF logical)
 // Where the drawn interior of a frame begins: past the run of border pixels
 // that a scan meets first, from the left edge across and from the top edge down
 // (right of the caption, which sits in the top line).
-QPoint DrawnInterior(QWidget* frame)
+QPoint drawnInterior(QWidget* frame)
 {
     const QImage grab = frame->grab().toImage();
     const qreal ratio = grab.devicePixelRatio();
@@ -111,7 +111,7 @@ QPoint DrawnInterior(QWidget* frame)
 }
 
 // The dark pixels that a text leaves in a font: its ink.
-int InkOf(const QString& text, const QFont& font, qreal ratio)
+int inkOf(const QString& text, const QFont& font, qreal ratio)
 {
     const QFontMetrics metrics(font);
     QImage image(QSize(metrics.horizontalAdvance(text) + 8, metrics.height() + 8) * ratio, QImage::Format_RGB32);
@@ -131,7 +131,7 @@ int InkOf(const QString& text, const QFont& font, qreal ratio)
 }
 
 // The same images at both icon sizes.
-bool SameIcon(const QIcon& shown, const QIcon& expected)
+bool sameIcon(const QIcon& shown, const QIcon& expected)
 {
     for (int side : {16, 32}) {
         if (shown.pixmap(side).toImage() != expected.pixmap(side).toImage())
@@ -207,7 +207,7 @@ void LayoutTest::everyControlHasAnAccessibleName()
 {
     GameRig rig;
     for (ScreenId id : {ScreenId::MainMenu, ScreenId::GameBoard, ScreenId::About, ScreenId::Options}) {
-        QWidget* window = rig.Window(id);
+        QWidget* window = rig.window(id);
         QAccessibleInterface* screen = QAccessible::queryAccessibleInterface(window);
         QCOMPARE(screen->role(), QAccessible::Window);
         QCOMPARE(screen->text(QAccessible::Name), window->windowTitle());
@@ -220,13 +220,13 @@ void LayoutTest::everyControlHasAnAccessibleName()
     }
     // The options keep their exclusivity by hand; a screen reader still hears option buttons.
     for (const char* name : {"OptionButton1", "OptionButton2", "OptionButton3"}) {
-        QAccessibleInterface* option = QAccessible::queryAccessibleInterface(rig.Find(ScreenId::Options, name));
+        QAccessibleInterface* option = QAccessible::queryAccessibleInterface(rig.find(ScreenId::Options, name));
         QCOMPARE(option->role(), QAccessible::RadioButton);
         QCOMPARE(bool(option->state().checked), QByteArray(name) == "OptionButton2");
     }
     // Where the caption alone says too little, a description says what it is for.
     for (const char* name : {"Button3", "Button4", "TextBox1", "TextBox26", "pri", "inp"}) {
-        QWidget* control = rig.Find(ScreenId::GameBoard, name);
+        QWidget* control = rig.find(ScreenId::GameBoard, name);
         QVERIFY2(!QAccessible::queryAccessibleInterface(control)->text(QAccessible::Description).isEmpty(), name);
     }
 }
@@ -260,7 +260,7 @@ void LayoutTest::placementStaysOnSmallScreens()
     QFETCH(QRect, screen);
     QFETCH(QRect, area);
     QFETCH(QPoint, placed);
-    QCOMPARE(PlaceOnScreen(wanted, QSize(187, 215), screen, area), placed);
+    QCOMPARE(placeOnScreen(wanted, QSize(187, 215), screen, area), placed);
 }
 
 void LayoutTest::formsFitTheirRoom_data()
@@ -287,7 +287,7 @@ void LayoutTest::formsFitTheirRoom()
     QFETCH(QSize, window);
     QFETCH(bool, across);
     QFETCH(bool, down);
-    const FittedSize fitted = FitInRoom(QSize(431, 492), room, 16);
+    const FittedSize fitted = fitInRoom(QSize(431, 492), room, 16);
     QCOMPARE(fitted.window, window);
     QCOMPARE(fitted.across, across);
     QCOMPARE(fitted.down, down);
@@ -295,13 +295,13 @@ void LayoutTest::formsFitTheirRoom()
 
 namespace {
 
-QString Describe(const QRect& rect)
+QString describe(const QRect& rect)
 {
     return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
 }
 
 // Under a window manager, until it has framed the window and the window's size has settled.
-void WaitForWindowManager(QWidget* window)
+void waitForWindowManager(QWidget* window)
 {
     const QByteArray manager = qgetenv("ZELMO_TEST_WINDOW_MANAGER");
     if (manager.isEmpty() || manager == "none")
@@ -315,7 +315,7 @@ void WaitForWindowManager(QWidget* window)
 }
 
 // The numbers that an X tool prints after `label`, as it prints them.
-QList<int> NumbersAfter(const QString& label, const QStringList& command)
+QList<int> numbersAfter(const QString& label, const QStringList& command)
 {
     QProcess tool;
     tool.start(command.first(), command.mid(1));
@@ -334,16 +334,16 @@ QList<int> NumbersAfter(const QString& label, const QStringList& command)
 
 // Under a window manager, in device pixels as the X server has them: the
 // window with its frame, and the free area that the window manager names.
-std::pair<QRect, QRect> FrameAndFreeAreaOnX(const QWidget* window)
+std::pair<QRect, QRect> frameAndFreeAreaOnX(const QWidget* window)
 {
     const QString id = QString::number(window->winId());
     auto one = [&](const char* label) {
-        const QList<int> numbers = NumbersAfter(QLatin1String(label), {QStringLiteral("xwininfo"), QStringLiteral("-id"), id});
+        const QList<int> numbers = numbersAfter(QLatin1String(label), {QStringLiteral("xwininfo"), QStringLiteral("-id"), id});
         return numbers.isEmpty() ? 0 : numbers.first();
     };
     const QRect client(one("Absolute upper-left X:"), one("Absolute upper-left Y:"), one("Width:"), one("Height:"));
-    const QList<int> extents = NumbersAfter(QStringLiteral("="), {QStringLiteral("xprop"), QStringLiteral("-id"), id, QStringLiteral("_NET_FRAME_EXTENTS")});
-    const QList<int> work = NumbersAfter(QStringLiteral("="), {QStringLiteral("xprop"), QStringLiteral("-root"), QStringLiteral("_NET_WORKAREA")});
+    const QList<int> extents = numbersAfter(QStringLiteral("="), {QStringLiteral("xprop"), QStringLiteral("-id"), id, QStringLiteral("_NET_FRAME_EXTENTS")});
+    const QList<int> work = numbersAfter(QStringLiteral("="), {QStringLiteral("xprop"), QStringLiteral("-root"), QStringLiteral("_NET_WORKAREA")});
     if (extents.size() < 4 || work.size() < 4)
         return {};
     return {client.marginsAdded(QMargins(extents[0], extents[2], extents[1], extents[3])), QRect(work[0], work[1], work[2], work[3])};
@@ -351,12 +351,12 @@ std::pair<QRect, QRect> FrameAndFreeAreaOnX(const QWidget* window)
 
 // The same once the window manager has done with the window: two readings
 // in a row agree, however loaded the machine is (ten seconds at most).
-std::pair<QRect, QRect> SettledFrameAndFreeAreaOnX(const QWidget* window)
+std::pair<QRect, QRect> settledFrameAndFreeAreaOnX(const QWidget* window)
 {
-    std::pair<QRect, QRect> last = FrameAndFreeAreaOnX(window);
+    std::pair<QRect, QRect> last = frameAndFreeAreaOnX(window);
     for (int reading = 0; reading < 50; ++reading) {
         QTest::qWait(200);
-        const std::pair<QRect, QRect> now = FrameAndFreeAreaOnX(window);
+        const std::pair<QRect, QRect> now = frameAndFreeAreaOnX(window);
         if (now == last && !now.first.isEmpty())
             return now;
         last = now;
@@ -364,7 +364,7 @@ std::pair<QRect, QRect> SettledFrameAndFreeAreaOnX(const QWidget* window)
     return last;
 }
 
-void ScrollByWheel(QWidget* window, QPoint step, int turns = 60)
+void scrollByWheel(QWidget* window, QPoint step, int turns = 60)
 {
     const QPointF inside(4, 4);
     for (int turn = 0; turn < turns; ++turn) {
@@ -374,7 +374,7 @@ void ScrollByWheel(QWidget* window, QPoint step, int turns = 60)
 }
 
 // The form screens, by window name, and the client sizes they are made at.
-void AddFormRows(bool withAbout)
+void addFormRows(bool withAbout)
 {
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QSize>("designed");
@@ -390,7 +390,7 @@ void AddFormRows(bool withAbout)
 
 void LayoutTest::formsKeepToTheFreeArea_data()
 {
-    AddFormRows(true);
+    addFormRows(true);
 }
 
 void LayoutTest::formsKeepToTheFreeArea()
@@ -399,20 +399,20 @@ void LayoutTest::formsKeepToTheFreeArea()
     QFETCH(QSize, designed);
 
     GameRig rig;
-    const ScreenId id = GameRig::IdNamed(screen);
-    rig.game.screens.Show(id);
-    QWidget* window = rig.Window(id);
+    const ScreenId id = GameRig::idNamed(screen);
+    rig.game.screens.show(id);
+    QWidget* window = rig.window(id);
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    WaitForWindowManager(window);
+    waitForWindowManager(window);
 
     // Title bar included.
     const QRect area = window->screen()->availableGeometry();
-    QVERIFY2(area.contains(window->frameGeometry()), qPrintable(Describe(window->frameGeometry()) + QStringLiteral(" in ") + Describe(area)));
+    QVERIFY2(area.contains(window->frameGeometry()), qPrintable(describe(window->frameGeometry()) + QStringLiteral(" in ") + describe(area)));
     // Down to the device pixel, where Qt's own figures are rounded to logical ones.
     if (qEnvironmentVariable("ZELMO_TEST_WINDOW_MANAGER", QStringLiteral("none")) != QLatin1String("none")) {
-        const auto [framed, free] = SettledFrameAndFreeAreaOnX(window);
+        const auto [framed, free] = settledFrameAndFreeAreaOnX(window);
         QVERIFY(!framed.isEmpty() && !free.isEmpty());
-        QVERIFY2(free.contains(framed), qPrintable(Describe(framed) + QStringLiteral(" in ") + Describe(free)));
+        QVERIFY2(free.contains(framed), qPrintable(describe(framed) + QStringLiteral(" in ") + describe(free)));
     }
     QList<QScrollBar*> bars;
     for (QScrollBar* bar : window->findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly)) {
@@ -456,12 +456,12 @@ void LayoutTest::formsKeepToTheFreeArea()
     for (QScrollBar* bar : bars)
         (bar->orientation() == Qt::Vertical ? down : across) = bar;
     // The wheel takes it to either end.
-    ScrollByWheel(window, {0, -120});
-    ScrollByWheel(window, {-120, 0});
+    scrollByWheel(window, {0, -120});
+    scrollByWheel(window, {-120, 0});
     for (QScrollBar* bar : bars)
         QCOMPARE(bar->value(), bar->maximum());
-    ScrollByWheel(window, {0, 120});
-    ScrollByWheel(window, {120, 0});
+    scrollByWheel(window, {0, 120});
+    scrollByWheel(window, {120, 0});
     for (QScrollBar* bar : bars)
         QCOMPARE(bar->value(), 0);
     // Down a step of the scroll bar's arrow at a time, at the left and at the right.
@@ -483,13 +483,13 @@ void LayoutTest::formsKeepToTheFreeArea()
         QVERIFY2(seen.value(control), qPrintable(control->objectName()));
     if (id != ScreenId::GameBoard)
         return;
-    QVERIFY(seen.value(rig.Find(id, "TextBox13")));
-    QVERIFY(seen.value(rig.Find(id, "Button3")));
+    QVERIFY(seen.value(rig.find(id, "TextBox13")));
+    QVERIFY(seen.value(rig.find(id, "Button3")));
     // A control that takes the keyboard's focus scrolls into view: the page arrow at the bottom, the entry at the top.
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
     for (const char* name : {"Button3", "inp"}) {
-        QWidget* control = rig.Find(id, name);
+        QWidget* control = rig.find(id, name);
         control->setFocus(Qt::TabFocusReason);
         QVERIFY2(view.contains(QRect(control->mapTo(window, QPoint()), control->size())), name);
     }
@@ -497,7 +497,7 @@ void LayoutTest::formsKeepToTheFreeArea()
 
 void LayoutTest::formsFollowTheirScreen_data()
 {
-    AddFormRows(false);
+    addFormRows(false);
 }
 
 void LayoutTest::formsFollowTheirScreen()
@@ -507,12 +507,12 @@ void LayoutTest::formsFollowTheirScreen()
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         QSKIP("needs an X server, where the window system moves the window between screens");
     GameRig rig;
-    const ScreenId id = GameRig::IdNamed(screen);
-    rig.game.screens.Show(id);
-    QWidget* window = rig.Window(id);
+    const ScreenId id = GameRig::idNamed(screen);
+    rig.game.screens.show(id);
+    QWidget* window = rig.window(id);
     QVERIFY(QTest::qWaitForWindowExposed(window));
     // A window manager that is still placing the window may not take a move yet.
-    WaitForWindowManager(window);
+    waitForWindowManager(window);
     QScreen* home = window->screen();
     QScreen* other = nullptr;
     for (QScreen* candidate : QGuiApplication::screens()) {
@@ -559,15 +559,15 @@ void LayoutTest::windows_data()
 
     const bool standard = false, closeOnly = true;
     QTest::newRow("main menu") << "UserForm1" << " Зорвинка" << QRect(230, 169, 276, 290) << int(AtCorner) << true << standard
-                               << QColor(0x80, 0xFF, 0x80) << ProgramIcon();
+                               << QColor(0x80, 0xFF, 0x80) << programIcon();
     QTest::newRow("board") << "UserForm2" << "Зорвинка" << QRect(11, 22, 431, 492) << int(AtCorner) << true << standard
-                           << QColor(0xFF, 0xFF, 0x80) << SunIcon();
+                           << QColor(0xFF, 0xFF, 0x80) << sunIcon();
     QTest::newRow("about") << "UserForm3" << " Авторы" << QRect(308, 208, 187, 215) << int(AtCorner) << true << closeOnly
-                           << QColor(0xFF, 0x80, 0x80) << SunIcon();
+                           << QColor(0xFF, 0x80, 0x80) << sunIcon();
     // No owner to centre on: centred on the screen.
     QTest::newRow("options") << "Form3" << "Опции" << QRect(0, 0, 195, 215) << int(Centred) << true << closeOnly
-                             << QColor(0, 0xC0, 0xC0) << SunIcon();
-    QTest::newRow("e-mail") << "Form4" << "" << QRect(0, 0, 104, 1) << int(ByWindowSystem) << false << standard << QColor() << GlobeIcon();
+                             << QColor(0, 0xC0, 0xC0) << sunIcon();
+    QTest::newRow("e-mail") << "Form4" << "" << QRect(0, 0, 104, 1) << int(ByWindowSystem) << false << standard << QColor() << globeIcon();
 }
 
 void LayoutTest::windows()
@@ -582,8 +582,8 @@ void LayoutTest::windows()
     QFETCH(QIcon, icon);
 
     GameRig rig;
-    rig.game.screens.Show(GameRig::IdNamed(screen));
-    QWidget* window = rig.WindowNamed(screen);
+    rig.game.screens.show(GameRig::idNamed(screen));
+    QWidget* window = rig.windowNamed(screen);
     QVERIFY(window);
     QCOMPARE(window->objectName(), screen);
     QCOMPARE(window->windowTitle(), caption);
@@ -613,7 +613,7 @@ void LayoutTest::windows()
         QCOMPARE(window->geometry().center(), area.center());
     if (background.isValid())
         QCOMPARE(window->palette().color(QPalette::Window), background);
-    QVERIFY(SameIcon(window->windowIcon(), icon));
+    QVERIFY(sameIcon(window->windowIcon(), icon));
 }
 
 void LayoutTest::controls_data()
@@ -707,21 +707,21 @@ void LayoutTest::controls()
     QFETCH(QString, background);
 
     GameRig rig;
-    QWidget* window = rig.WindowNamed(screen);
+    QWidget* window = rig.windowNamed(screen);
     window->show();
     auto* widget = window->findChild<QWidget*>(control);
     QVERIFY(widget);
     // Controls in the history frame are placed from its drawn interior, below the caption's line.
     QWidget* parent = widget->parentWidget();
-    const QPoint origin = parent == window ? QPoint() : DrawnInterior(parent);
+    const QPoint origin = parent == window ? QPoint() : drawnInterior(parent);
     QCOMPARE(widget->geometry(), geometry.translated(origin));
     // The frame reaches past the window's bottom edge; what it holds lies in the client area.
     if (parent != window)
         QVERIFY(window->rect().contains(QRect(widget->mapTo(window, QPoint()), widget->size())));
     if (!text.isNull())
-        QCOMPARE(TextOf(widget), text);
+        QCOMPARE(textOf(widget), text);
     if (!family.isEmpty()) {
-        QCOMPARE(widget->font().family(), ResolvedFamily(family, weight));
+        QCOMPARE(widget->font().family(), resolvedFamily(family, weight));
         // In the forms' pixels, whatever the font DPI: a point is 4/3 of one.
         QCOMPARE(QFontInfo(widget->font()).pixelSize(), qRound(points * 4 / 3));
         QCOMPARE(widget->font().weight(), weight);
@@ -731,12 +731,12 @@ void LayoutTest::controls()
         // Bold draws heavier than the same family at regular weight.
         QFont regular = widget->font();
         regular.setWeight(QFont::Normal);
-        const int boldInk = InkOf(text, widget->font(), ratio), regularInk = InkOf(text, regular, ratio);
+        const int boldInk = inkOf(text, widget->font(), ratio), regularInk = inkOf(text, regular, ratio);
         QVERIFY2(boldInk > regularInk * 1.2, qPrintable(QStringLiteral("ink %1 against %2").arg(boldInk).arg(regularInk)));
     }
     const QPalette palette = widget->palette();
     if (!foreground.isEmpty()) {
-        const QColor expected = Resolve(foreground, window, QColor(background));
+        const QColor expected = resolve(foreground, window, QColor(background));
         QVERIFY(palette.color(QPalette::Active, QPalette::WindowText) == expected
                 || palette.color(QPalette::Active, QPalette::Text) == expected);
     }
@@ -745,13 +745,13 @@ void LayoutTest::controls()
 
     const QImage grab = widget->grab().toImage();
     const QSizeF size = widget->size();
-    auto lightness = [&](qreal x, qreal y) { return PixelAt(grab, {x, y}).lightness(); };
+    auto lightness = [&](qreal x, qreal y) { return pixelAt(grab, {x, y}).lightness(); };
     if (auto* button = qobject_cast<QPushButton*>(widget)) {
         // A solid face in the row's colour, 5 px inside each corner.
         for (QPointF corner : {QPointF(5, 5), QPointF(size.width() - 6, 5), QPointF(5, size.height() - 6),
                                QPointF(size.width() - 6, size.height() - 6)}) {
-            const QColor face = PixelAt(grab, corner);
-            QVERIFY2(Distance(face, QColor(background)) <= 12, qPrintable(face.name() + QLatin1String(" at corner")));
+            const QColor face = pixelAt(grab, corner);
+            QVERIFY2(distance(face, QColor(background)) <= 12, qPrintable(face.name() + QLatin1String(" at corner")));
         }
         // Raised: light above and left, dark below and right.
         QVERIFY(lightness(0, size.height() / 2) > lightness(size.width() - 1, size.height() / 2));
@@ -771,9 +771,9 @@ void LayoutTest::controls()
         // A sunken circle: its left and top darker than its right and bottom, around the window-background colour.
         const QColor around = palette.color(QPalette::Window);
         auto edge = [&](QPointF from, QPointF step) {
-            while (circle.contains(from) && PixelAt(grab, from) == around)
+            while (circle.contains(from) && pixelAt(grab, from) == around)
                 from += step;
-            return PixelAt(grab, from).lightness();
+            return pixelAt(grab, from).lightness();
         };
         const QPointF centre = circle.center();
         const qreal pixel = 1 / ratio;
@@ -783,12 +783,12 @@ void LayoutTest::controls()
         QColor inside = Qt::black;
         for (qreal dy = -4; dy <= 4; dy += pixel) {
             for (qreal dx = -4; dx <= 4; dx += pixel) {
-                const QColor here = PixelAt(grab, centre + QPointF(dx, dy));
+                const QColor here = pixelAt(grab, centre + QPointF(dx, dy));
                 if (dx * dx + dy * dy <= 16 && here.lightness() > inside.lightness())
                     inside = here;
             }
         }
-        QVERIFY2(Distance(inside, window->palette().color(QPalette::Base)) <= 12, qPrintable(inside.name()));
+        QVERIFY2(distance(inside, window->palette().color(QPalette::Base)) <= 12, qPrintable(inside.name()));
     } else if (widget->inherits("zelmo::PictureBox")) {
         // Screen readers skip fillers; a picture is an image with a name.
         QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(widget);
@@ -814,10 +814,10 @@ void LayoutTest::tabOrder()
     QFETCH(QStringList, order);
 
     GameRig rig;
-    QWidget* window = rig.WindowNamed(screen);
+    QWidget* window = rig.windowNamed(screen);
     for (ScreenId id : kAllScreens) {
-        if (rig.game.screens.IsVisible(id))
-            rig.game.screens.Hide(id);
+        if (rig.game.screens.isVisible(id))
+            rig.game.screens.hide(id);
     }
     window->show();
     QApplication::setActiveWindow(window);
@@ -839,7 +839,7 @@ void LayoutTest::cursors()
     // Once a screen has been drawn: link labels show the hand; every other
     // control the standard pointer; the bare surface the screen cursor.
     for (ScreenId id : {ScreenId::MainMenu, ScreenId::GameBoard, ScreenId::About, ScreenId::Options}) {
-        QWidget* window = rig.Window(id);
+        QWidget* window = rig.window(id);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QTRY_COMPARE(window->cursor().shape(), Qt::BitmapCursor);
@@ -877,11 +877,11 @@ void LayoutTest::pictures()
     // Drawn at its own size, centred and cut to the box: inside the border,
     // the box shows the middle of the picture, pixel for pixel, at any ratio.
     GameRig rig;
-    QWidget* box = rig.WindowNamed(screen)->findChild<QWidget*>(control);
+    QWidget* box = rig.windowNamed(screen)->findChild<QWidget*>(control);
     QVERIFY(box);
     const QImage shown = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const qreal ratio = shown.devicePixelRatio();
-    QImage svg = RenderSvg(picture, pictureSize, ratio).toImage();
+    QImage svg = renderSvg(picture, pictureSize, ratio).toImage();
     svg.setDevicePixelRatio(1);
     // Centred in the grab's own pixels, where the box starts on a whole one.
     QImage expected(shown.size(), QImage::Format_RGB32);
@@ -900,21 +900,21 @@ void LayoutTest::pictures()
 // ---- Desktop palettes: the forms stay readable under a dark one ----
 namespace {
 
-double Luminance(const QColor& colour)
+double luminance(const QColor& colour)
 {
     auto channel = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
     return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
 }
 
-double Contrast(const QColor& a, const QColor& b)
+double contrast(const QColor& a, const QColor& b)
 {
-    const double la = Luminance(a), lb = Luminance(b);
+    const double la = luminance(a), lb = luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 // How well a text reads as drawn: its commonest pixel is the ground, the pixel
 // that stands out most from it is the ink.
-double InkContrast(const QImage& grab, QRect logical)
+double inkContrast(const QImage& grab, QRect logical)
 {
     const qreal ratio = grab.devicePixelRatio();
     const QRect area(QPoint(qCeil(logical.left() * ratio), qCeil(logical.top() * ratio)),
@@ -928,7 +928,7 @@ double InkContrast(const QImage& grab, QRect logical)
                                          [](auto a, auto b) { return a.second < b.second; })->first;
     double best = 1;
     for (auto it = counts.keyBegin(); it != counts.keyEnd(); ++it)
-        best = std::max(best, Contrast(QColor(*it), QColor(ground)));
+        best = std::max(best, contrast(QColor(*it), QColor(ground)));
     return best;
 }
 
@@ -937,54 +937,54 @@ enum class Mark { TypedDigits, HistoryRow, PageArrow, Verdict, ChosenDot, Button
 
 // How well one mark reads, from the drawn pixels; a button edge that is not
 // raised (light above, dark below) counts as unreadable.
-double Legibility(GameRig& rig, Mark mark)
+double legibility(GameRig& rig, Mark mark)
 {
     auto inside = [](QWidget* control) { return control->rect().adjusted(3, 3, -3, -3); };
     auto grab = [](QWidget* control) { return control->grab().toImage().convertToFormat(QImage::Format_RGB32); };
-    rig.Window(ScreenId::GameBoard)->show();
+    rig.window(ScreenId::GameBoard)->show();
     switch (mark) {
     case Mark::TypedDigits: {
-        auto* inp = rig.Find<QLineEdit>(ScreenId::GameBoard, "inp");
+        auto* inp = rig.find<QLineEdit>(ScreenId::GameBoard, "inp");
         inp->setText(QStringLiteral("1234"));
         inp->deselect();
-        return InkContrast(grab(inp), inside(inp).adjusted(0, 0, -40, 0)); // clear of the cursor
+        return inkContrast(grab(inp), inside(inp).adjusted(0, 0, -40, 0)); // clear of the cursor
     }
     case Mark::HistoryRow: {
-        auto* row = rig.Find<QLineEdit>(ScreenId::GameBoard, "TextBox2");
+        auto* row = rig.find<QLineEdit>(ScreenId::GameBoard, "TextBox2");
         row->setText(QStringLiteral("5678 - 0; 2"));
-        return InkContrast(grab(row), inside(row));
+        return inkContrast(grab(row), inside(row));
     }
     case Mark::PageArrow: {
-        QWidget* arrow = rig.Find(ScreenId::GameBoard, "Button3");
-        return InkContrast(grab(arrow), inside(arrow));
+        QWidget* arrow = rig.find(ScreenId::GameBoard, "Button3");
+        return inkContrast(grab(arrow), inside(arrow));
     }
     case Mark::Verdict: {
-        auto* pri = rig.Find<QLineEdit>(ScreenId::GameBoard, "pri");
+        auto* pri = rig.find<QLineEdit>(ScreenId::GameBoard, "pri");
         pri->setText(QStringLiteral("Неправильный ввод"));
-        return InkContrast(grab(pri), inside(pri));
+        return inkContrast(grab(pri), inside(pri));
     }
     case Mark::ChosenDot: {
         auto centre = [&](const char* name) {
-            auto* option = rig.Find<QRadioButton>(ScreenId::Options, name);
+            auto* option = rig.find<QRadioButton>(ScreenId::Options, name);
             QStyleOptionButton styleOption;
             styleOption.initFrom(option);
             const QRectF circle = option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &styleOption, option);
-            return PixelAt(grab(option), circle.center());
+            return pixelAt(grab(option), circle.center());
         };
-        return Contrast(centre("OptionButton2"), centre("OptionButton1"));
+        return contrast(centre("OptionButton2"), centre("OptionButton1"));
     }
     case Mark::ButtonEdge: {
-        QWidget* button = rig.Find(ScreenId::GameBoard, "CommandButton1");
+        QWidget* button = rig.find(ScreenId::GameBoard, "CommandButton1");
         const QImage image = grab(button);
-        const QColor top = PixelAt(image, {button->width() / 2.0, 0}), bottom = PixelAt(image, {button->width() / 2.0, button->height() - 0.5});
-        return top.lightness() > bottom.lightness() ? Contrast(top, bottom) : 1.0;
+        const QColor top = pixelAt(image, {button->width() / 2.0, 0}), bottom = pixelAt(image, {button->width() / 2.0, button->height() - 0.5});
+        return top.lightness() > bottom.lightness() ? contrast(top, bottom) : 1.0;
     }
     }
     return 0;
 }
 
 // A dark desktop palette, as dark desktop themes give one.
-QPalette DarkPalette()
+QPalette darkPalette()
 {
     QPalette dark(QColor(0x35, 0x35, 0x35), QColor(0x2b, 0x2b, 0x2b));
     for (auto [role, colour] : {std::pair{QPalette::WindowText, QColor(0xee, 0xee, 0xee)}, {QPalette::Text, QColor(0xff, 0xff, 0xff)},
@@ -1023,12 +1023,12 @@ void LayoutTest::darkDesktopPalette()
     double standard = 0, dark = 0;
     {
         GameRig rig;
-        standard = Legibility(rig, Mark(mark));
+        standard = legibility(rig, Mark(mark));
     }
     {
-        DesktopPalette desktop(DarkPalette());
+        DesktopPalette desktop(darkPalette());
         GameRig rig;
-        dark = Legibility(rig, Mark(mark));
+        dark = legibility(rig, Mark(mark));
     }
     const QByteArray figures = QByteArray::number(dark, 'f', 1) + ":1 under the dark palette, " + QByteArray::number(standard, 'f', 1)
         + ":1 under the default one";
@@ -1036,12 +1036,12 @@ void LayoutTest::darkDesktopPalette()
     // The desktop turns dark while the game runs.
     {
         GameRig rig;
-        DesktopPalette desktop(DarkPalette());
-        dark = Legibility(rig, Mark(mark));
+        DesktopPalette desktop(darkPalette());
+        dark = legibility(rig, Mark(mark));
     }
     QVERIFY2(dark >= 0.8 * standard && dark >= std::min(3.0, standard), QByteArray::number(dark, 'f', 1) + ":1 after turning dark");
     // The light scheme is the toolkit's own, which this test platform gives.
-    const QPalette light = FormPalette(DarkPalette()), toolkit = QApplication::palette();
+    const QPalette light = formPalette(darkPalette()), toolkit = QApplication::palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         for (int role = 0; role < QPalette::NColorRoles; ++role) {
             const QColor mine = light.color(group, QPalette::ColorRole(role)), own = toolkit.color(group, QPalette::ColorRole(role));
@@ -1079,9 +1079,9 @@ void LayoutTest::systemColoursReadOnFixedBackgrounds()
         {ScreenId::MainMenu, "CommandButton3"},
     };
     for (const auto& [id, name] : texts) {
-        QWidget* control = rig.Find(id, name);
+        QWidget* control = rig.find(id, name);
         const QImage grab = control->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const double contrast = InkContrast(grab, control->rect());
+        const double contrast = inkContrast(grab, control->rect());
         QVERIFY2(contrast >= 3.0, qPrintable(QStringLiteral("%1: %2:1").arg(QLatin1String(name)).arg(contrast, 0, 'f', 2)));
     }
 }
@@ -1089,10 +1089,10 @@ void LayoutTest::systemColoursReadOnFixedBackgrounds()
 void LayoutTest::focusMarkShows()
 {
     GameRig rig;
-    rig.game.screens.Show(ScreenId::Options);
-    QWidget* options = rig.Window(ScreenId::Options);
+    rig.game.screens.show(ScreenId::Options);
+    QWidget* options = rig.window(ScreenId::Options);
     QApplication::setActiveWindow(options);
-    auto* option = rig.Find<QRadioButton>(ScreenId::Options, "OptionButton1");
+    auto* option = rig.find<QRadioButton>(ScreenId::Options, "OptionButton1");
     option->setFocus(Qt::OtherFocusReason);
     // From the keyboard, as a player moves there, so that the mark is drawn.
     QTest::keyClick(option, Qt::Key_Tab);
@@ -1109,7 +1109,7 @@ void LayoutTest::focusMarkShows()
     double best = 1;
     for (qreal x = mark.left() - 1; x <= mark.left() + 1; x += 0.5) {
         for (qreal y = mark.top() + 2; y <= mark.bottom() - 2; y += 0.5)
-            best = std::max(best, ContrastRatio(PixelAt(grab, {x, y}), ground));
+            best = std::max(best, contrastRatio(pixelAt(grab, {x, y}), ground));
     }
     QVERIFY2(best >= 3.0, qPrintable(QStringLiteral("%1:1").arg(best, 0, 'f', 2)));
 }
@@ -1121,12 +1121,12 @@ void LayoutTest::lightDesktopPaletteIsFollowed()
     green.setColor(QPalette::Highlight, QColor(0, 0x80, 0));
     DesktopPalette desktop(green);
     GameRig rig;
-    QWidget* button = rig.Find(ScreenId::MainMenu, "CommandButton1");
+    QWidget* button = rig.find(ScreenId::MainMenu, "CommandButton1");
     const QImage grab = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
     int nearGreen = 0;
     for (int y = 0; y < grab.height(); ++y) {
         for (int x = 0; x < grab.width(); ++x)
-            nearGreen += Distance(grab.pixelColor(x, y), QColor(0, 0x80, 0)) <= 16;
+            nearGreen += distance(grab.pixelColor(x, y), QColor(0, 0x80, 0)) <= 16;
     }
     QVERIFY2(nearGreen > 20, qPrintable(QString::number(nearGreen)));
 }
@@ -1140,7 +1140,7 @@ enum class EdgeKind { Raised, Sunken, Circle };
 // Device pixels from `from` along `step`: past the window's colour, through the
 // edge, up to the inside colour. `gap` tells whether the window's colour shows
 // between the edge and the inside.
-int EdgeRun(const QImage& image, QPoint from, QPoint step, const QColor& window, const QColor& inside, bool* gap)
+int edgeRun(const QImage& image, QPoint from, QPoint step, const QColor& window, const QColor& inside, bool* gap)
 {
     QPoint p = from;
     while (image.valid(p) && image.pixelColor(p) == window)
@@ -1180,7 +1180,7 @@ void LayoutTest::classicEdges()
 
     // Read in the window's own grab, where a control may begin mid-pixel at fractional scales.
     GameRig rig;
-    QWidget* window = rig.WindowNamed(screen);
+    QWidget* window = rig.windowNamed(screen);
     window->show();
     QWidget* widget = window->findChild<QWidget*>(control);
     const QImage grab = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -1197,12 +1197,12 @@ void LayoutTest::classicEdges()
     // Right of rew's caption, which sits in its top line.
     const qreal column = kind == int(EdgeKind::Sunken) && control == "rew" ? area.right() - 10 : area.center().x();
     bool gap = false;
-    const int left = EdgeRun(grab, device({std::max(0.0, area.left() - outside), middleY}), {1, 0}, around, inside, &gap);
-    const int top = EdgeRun(grab, device({column, area.top() - outside}), {0, 1}, around, inside, &gap);
-    const int right = EdgeRun(grab, device({area.right() + outside, middleY}), {-1, 0}, around, inside, &gap);
+    const int left = edgeRun(grab, device({std::max(0.0, area.left() - outside), middleY}), {1, 0}, around, inside, &gap);
+    const int top = edgeRun(grab, device({column, area.top() - outside}), {0, 1}, around, inside, &gap);
+    const int right = edgeRun(grab, device({area.right() + outside, middleY}), {-1, 0}, around, inside, &gap);
     // rew reaches past the window's bottom edge.
     const bool bottomShown = area.bottom() < window->height();
-    const int bottom = bottomShown ? EdgeRun(grab, device({column, area.bottom() + outside}), {0, -1}, around, inside, &gap) : -1;
+    const int bottom = bottomShown ? edgeRun(grab, device({column, area.bottom() + outside}), {0, -1}, around, inside, &gap) : -1;
     const QByteArray runs = QByteArray("left, top, right, bottom: ") + QByteArray::number(left) + ", " + QByteArray::number(top) + ", "
         + QByteArray::number(right) + ", " + QByteArray::number(bottom) + " device pixels";
     QVERIFY2(!gap, runs);
@@ -1250,7 +1250,7 @@ void LayoutTest::edgeColoursByRole()
     image.fill(Qt::white);
     {
         QPainter painter(&image);
-        DrawEdge(&painter, image.rect(), palette, Edge(edge));
+        drawEdge(&painter, image.rect(), palette, Edge(edge));
     }
     auto role = [&](int index) { return palette.color(QPalette::ColorRole(roles[index])); };
     const struct {
@@ -1264,7 +1264,7 @@ void LayoutTest::edgeColoursByRole()
 void LayoutTest::chosenDotScales()
 {
     GameRig rig;
-    auto* option = rig.Find<QRadioButton>(ScreenId::Options, "OptionButton2");
+    auto* option = rig.find<QRadioButton>(ScreenId::Options, "OptionButton2");
     QVERIFY(option->isChecked());
     QStyleOptionButton styleOption;
     styleOption.initFrom(option);
@@ -1307,10 +1307,10 @@ void LayoutTest::halfDarkPalettesCountAsDark()
     palette.setColor(QPalette::WindowText, windowText);
     palette.setColor(QPalette::Base, base);
     palette.setColor(QPalette::Text, text);
-    QCOMPARE(IsDarkPalette(palette), dark);
+    QCOMPARE(isDarkPalette(palette), dark);
     // Under any dark one, the forms' system colours come from the light scheme.
     if (dark)
-        QCOMPARE(FormPalette(palette).color(QPalette::WindowText), QColor(Qt::black));
+        QCOMPARE(formPalette(palette).color(QPalette::WindowText), QColor(Qt::black));
 }
 
 void LayoutTest::greyedOutText_data()
@@ -1331,7 +1331,7 @@ void LayoutTest::greyedOutText()
     QFETCH(QColor, ink);
 
     GameRig rig;
-    QWidget* board = rig.Window(ScreenId::GameBoard);
+    QWidget* board = rig.window(ScreenId::GameBoard);
     board->show();
     auto* box = board->findChild<QLineEdit*>(control);
     QVERIFY(!box->isEnabled());
@@ -1343,11 +1343,11 @@ void LayoutTest::greyedOutText()
     QColor drawn = face;
     for (int y = 0; y < grab.height(); ++y) {
         for (int x = 0; x < grab.width(); ++x) {
-            if (Distance(grab.pixelColor(x, y), face) > Distance(drawn, face))
+            if (distance(grab.pixelColor(x, y), face) > distance(drawn, face))
                 drawn = grab.pixelColor(x, y);
         }
     }
-    QVERIFY2(Distance(drawn, ink) <= 8, qPrintable(drawn.name()));
+    QVERIFY2(distance(drawn, ink) <= 8, qPrintable(drawn.name()));
 }
 // ---- end of greyed-out text ----
 
@@ -1355,8 +1355,8 @@ void LayoutTest::greyedOutText()
 void LayoutTest::informationIconIsSharp()
 {
     GameRig rig; // the game's own style
-    const auto box = MakeMessageBox("Правила", "Правила", MessageIcon::Information, nullptr);
-    const QPixmap shown = box->IconPixmap();
+    const auto box = makeMessageBox("Правила", "Правила", MessageIcon::Information, nullptr);
+    const QPixmap shown = box->iconPixmap();
     const qreal ratio = qApp->devicePixelRatio();
     // 32 logical pixels, each of them drawn, not a 32 px image scaled up on screen.
     QCOMPARE(shown.deviceIndependentSize(), QSizeF(32, 32));
@@ -1378,7 +1378,7 @@ void LayoutTest::messageBoxesKeepToTheScreen_data()
     QTest::addColumn<int>("icon");
     QTest::addColumn<qreal>("points"); // the system font; 0 keeps the toolkit's own
 
-    const QString rules = MainMenu::RulesText(), reveal = QStringLiteral("Я задумал число 12345");
+    const QString rules = MainMenu::rulesText(), reveal = QStringLiteral("Я задумал число 12345");
     const int information = int(MessageIcon::Information), none = int(MessageIcon::None);
     QTest::newRow("rules, system font") << rules << information << 0.0;
     QTest::newRow("reveal, system font") << reveal << none << 0.0;
@@ -1403,38 +1403,38 @@ void LayoutTest::messageBoxesKeepToTheScreen()
     if (points > 0)
         large.setPointSizeF(points);
     QApplication::setFont(large);
-    QWidget* menu = rig.Window(ScreenId::MainMenu);
+    QWidget* menu = rig.window(ScreenId::MainMenu);
     const char* title = icon == int(MessageIcon::Information) ? "Правила" : "Ха-ха-ха";
     // Under a window manager, over the menu as the game shows it, and opened
     // again and again: each box is framed anew, and each must be asked to sit
     // where its frame, title bar included, is in the free area.
     const bool managed = qEnvironmentVariable("ZELMO_TEST_WINDOW_MANAGER", QStringLiteral("none")) != QLatin1String("none");
     if (managed) {
-        rig.game.screens.Show(ScreenId::MainMenu);
+        rig.game.screens.show(ScreenId::MainMenu);
         QVERIFY(QTest::qWaitForWindowExposed(menu));
-        WaitForWindowManager(menu);
+        waitForWindowManager(menu);
     }
     for (int opening = 1; managed && opening < 5; ++opening) {
-        auto again = MakeMessageBox(text.toStdString(), title, MessageIcon(icon), menu);
+        auto again = makeMessageBox(text.toStdString(), title, MessageIcon(icon), menu);
         again->show();
         QVERIFY(QTest::qWaitForWindowExposed(again.get()));
-        WaitForWindowManager(again.get());
-        const auto [framed, free] = SettledFrameAndFreeAreaOnX(again.get());
+        waitForWindowManager(again.get());
+        const auto [framed, free] = settledFrameAndFreeAreaOnX(again.get());
         QVERIFY(!framed.isEmpty() && !free.isEmpty());
-        QVERIFY2(free.contains(framed), qPrintable(QStringLiteral("opening %1: ").arg(opening) + Describe(framed) + QStringLiteral(" in ") + Describe(free)));
+        QVERIFY2(free.contains(framed), qPrintable(QStringLiteral("opening %1: ").arg(opening) + describe(framed) + QStringLiteral(" in ") + describe(free)));
     }
-    auto box = MakeMessageBox(text.toStdString(), title, MessageIcon(icon), menu);
+    auto box = makeMessageBox(text.toStdString(), title, MessageIcon(icon), menu);
     box->show();
     QVERIFY(QTest::qWaitForWindowExposed(box.get()));
-    WaitForWindowManager(box.get());
+    waitForWindowManager(box.get());
     // Down to the device pixel, where Qt's own figures are rounded to logical ones.
     if (managed) {
-        const auto [framed, free] = SettledFrameAndFreeAreaOnX(box.get());
+        const auto [framed, free] = settledFrameAndFreeAreaOnX(box.get());
         QVERIFY(!framed.isEmpty() && !free.isEmpty());
-        QVERIFY2(free.contains(framed), qPrintable(Describe(framed) + QStringLiteral(" in ") + Describe(free)));
+        QVERIFY2(free.contains(framed), qPrintable(describe(framed) + QStringLiteral(" in ") + describe(free)));
     }
     // Where the toolkit's own box fits, this one is the same.
-    QMessageBox plain(box->Icon() == MessageIcon::Information ? QMessageBox::Information : QMessageBox::NoIcon, box->windowTitle(), text,
+    QMessageBox plain(box->icon() == MessageIcon::Information ? QMessageBox::Information : QMessageBox::NoIcon, box->windowTitle(), text,
                       QMessageBox::Ok, menu);
     plain.show();
     QVERIFY(QTest::qWaitForWindowExposed(&plain));
@@ -1466,7 +1466,7 @@ void LayoutTest::messageBoxesKeepToTheScreen()
         QVERIFY2(box->layout()->totalHeightForWidth(box->width() - 1) > room, qPrintable(QString::number(box->width())));
     }
     // And its button is within reach.
-    QAbstractButton* ok = box->Buttons()->button(QDialogButtonBox::Ok);
+    QAbstractButton* ok = box->buttons()->button(QDialogButtonBox::Ok);
     QVERIFY(ok && ok->isVisible());
     QVERIFY(box->rect().contains(QRect(ok->mapTo(box.get(), QPoint()), ok->size())));
     QTest::mouseClick(ok, Qt::LeftButton);

@@ -27,14 +27,14 @@ namespace {
 // a later test are mapped only once it has caught up.
 constexpr int kExposeTimeoutMs = 30000;
 
-// Writes down, in order, each screen that is shown or hidden, each NewGame and the end.
+// Writes down, in order, each screen that is shown or hidden, each new game and the end.
 class StepLog : public QObject {
 public:
     explicit StepLog(GameRig& rig)
     {
         rig.clock.onRead = [this] { steps << QStringLiteral("NewGame"); };
-        rig.hosts.onOpen = [this](ScreenId id) { steps << QStringLiteral("Show ") + ScreenName(id); };
-        rig.game.screens.SetQuitHandler([this, &rig] {
+        rig.hosts.onOpen = [this](ScreenId id) { steps << QStringLiteral("Show ") + screenName(id); };
+        rig.game.screens.setQuitHandler([this, &rig] {
             steps << QStringLiteral("EndProgram");
             rig.ended = true;
         });
@@ -46,16 +46,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) && watched->isWidgetType()
-            && static_cast<QWidget*>(watched)->isWindow() && IsScreenName(watched->objectName()))
+            && static_cast<QWidget*>(watched)->isWindow() && isScreenName(watched->objectName()))
             steps << (event->type() == QEvent::Show ? QStringLiteral("Show ") : QStringLiteral("Hide ")) + watched->objectName();
         return false;
     }
 
 private:
-    static bool IsScreenName(const QString& name)
+    static bool isScreenName(const QString& name)
     {
         for (ScreenId id : kAllScreens) {
-            if (name == ScreenName(id))
+            if (name == screenName(id))
                 return true;
         }
         return false;
@@ -168,27 +168,27 @@ void NavigationTest::steps()
     for (const QString& step : steps) {
         log.steps.clear();
         const QStringList parts = step.split(QLatin1Char('.'));
-        const ScreenId id = GameRig::IdNamed(parts[0]);
+        const ScreenId id = GameRig::idNamed(parts[0]);
         if (parts[1] == QLatin1String("close") && (id == ScreenId::Site1 || id == ScreenId::Site2)) {
             for (fakes::FakeBrowserHost* host : rig.hosts.made) {
-                if (host && host->IsOpen() && host->url == SiteWindow(id).url)
-                    host->CloseByUser();
+                if (host && host->isOpen() && host->url == siteWindow(id).url)
+                    host->closeByUser();
             }
         } else if (parts[1] == QLatin1String("close")) {
-            rig.Window(id)->close();
+            rig.window(id)->close();
         } else if (const QStringList press = parts[1].split(QLatin1Char(':')); press.size() == 2) {
             const Qt::Key key = press[1] == QLatin1String("Return") ? Qt::Key_Return
                                 : press[1] == QLatin1String("Enter") ? Qt::Key_Enter
                                                                      : Qt::Key_Space;
-            QWidget* control = rig.Find(id, press[0].toLatin1().constData());
+            QWidget* control = rig.find(id, press[0].toLatin1().constData());
             control->setFocus();
             QTest::keyClick(control, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
         } else {
-            rig.Click(id, parts[1].toLatin1().constData());
+            rig.click(id, parts[1].toLatin1().constData());
         }
         QCoreApplication::processEvents();
     }
-    QCOMPARE(rig.VisibleScreens(), visible);
+    QCOMPARE(rig.visibleScreens(), visible);
     QCOMPARE(rig.ended, ended);
     QCOMPARE(log.steps, order);
 }
@@ -197,30 +197,30 @@ void NavigationTest::startUpMakesTheMenuAlone()
 {
     // Also once the menu is on screen and the idle work after its first frame is done.
     GameRig rig;
-    QVERIFY(QTest::qWaitForWindowExposed(rig.Window(ScreenId::MainMenu), kExposeTimeoutMs));
+    QVERIFY(QTest::qWaitForWindowExposed(rig.window(ScreenId::MainMenu), kExposeTimeoutMs));
     QTest::qWait(50);
     for (ScreenId id : kAllScreens)
-        QCOMPARE(rig.game.screens.Exists(id), id == ScreenId::MainMenu);
+        QCOMPARE(rig.game.screens.exists(id), id == ScreenId::MainMenu);
 }
 
 void NavigationTest::newGameBeforeOptionsPlaysFourDigits()
 {
     GameRig rig;
-    QVERIFY(!rig.game.screens.Exists(ScreenId::Options));
-    QVERIFY(!rig.game.screens.Exists(ScreenId::GameBoard));
-    rig.Click(ScreenId::MainMenu, "CommandButton1");
-    QVERIFY(rig.game.screens.Exists(ScreenId::Options));
-    QVERIFY(!rig.game.screens.IsVisible(ScreenId::Options));
-    QCOMPARE(rig.game.engine.State(kFourDigits).Attempt, 1);
-    QCOMPARE(rig.game.engine.State(kThreeDigits).Attempt, 0);
+    QVERIFY(!rig.game.screens.exists(ScreenId::Options));
+    QVERIFY(!rig.game.screens.exists(ScreenId::GameBoard));
+    rig.click(ScreenId::MainMenu, "CommandButton1");
+    QVERIFY(rig.game.screens.exists(ScreenId::Options));
+    QVERIFY(!rig.game.screens.isVisible(ScreenId::Options));
+    QCOMPARE(rig.game.engine.state(kFourDigits).attempt, 1);
+    QCOMPARE(rig.game.engine.state(kThreeDigits).attempt, 0);
 }
 
 void NavigationTest::rulesBoxOverTheMenu()
 {
     GameRig rig;
     bool menuShownBehind = false;
-    rig.messages.whileShown = [&](const fakes::ShownMessage&) { menuShownBehind = rig.VisibleScreens() == QStringList{"UserForm1"}; };
-    rig.Click(ScreenId::MainMenu, "CommandButton2");
+    rig.messages.whileShown = [&](const fakes::ShownMessage&) { menuShownBehind = rig.visibleScreens() == QStringList{"UserForm1"}; };
+    rig.click(ScreenId::MainMenu, "CommandButton2");
     QCOMPARE(rig.messages.shown.size(), 1u);
     QCOMPARE(rig.messages.shown[0].title, "Правила");
     QVERIFY(rig.messages.shown[0].icon == MessageIcon::Information);
@@ -234,19 +234,19 @@ void NavigationTest::rulesBoxOverTheMenu()
                             "можно сделать в меню-опции."));
     QCOMPARE(rules.size(), 516);
     QVERIFY(menuShownBehind);
-    QCOMPARE(rig.VisibleScreens(), QStringList{"UserForm1"});
+    QCOMPARE(rig.visibleScreens(), QStringList{"UserForm1"});
 }
 
 void NavigationTest::giveUpRevealsOverTheVisibleBoard()
 {
     GameRig rig;
-    rig.Click(ScreenId::MainMenu, "CommandButton1");
+    rig.click(ScreenId::MainMenu, "CommandButton1");
     QStringList visibleDuringReveal;
-    rig.messages.whileShown = [&](const fakes::ShownMessage&) { visibleDuringReveal = rig.VisibleScreens(); };
-    rig.Click(ScreenId::GameBoard, "Button2");
+    rig.messages.whileShown = [&](const fakes::ShownMessage&) { visibleDuringReveal = rig.visibleScreens(); };
+    rig.click(ScreenId::GameBoard, "Button2");
     QCOMPARE(visibleDuringReveal, QStringList{"UserForm2"});
     QCOMPARE(rig.messages.shown.back().title, "Ха-ха-ха");
-    QCOMPARE(rig.VisibleScreens(), QStringList{"UserForm1"});
+    QCOMPARE(rig.visibleScreens(), QStringList{"UserForm1"});
 }
 
 void NavigationTest::realMessageBoxes_data()
@@ -289,20 +289,20 @@ void NavigationTest::realMessageBoxes()
     SystemRandom random;
     fakes::FixedClock clock;
     fakes::FakeBrowserHosts hosts;
-    Composition game(messages, random, clock, hosts.Factory());
-    static const bool appearance = (InstallAppearance(*qApp), true);
+    Composition game(messages, random, clock, hosts.factory());
+    static const bool appearance = (installAppearance(*qApp), true);
     Q_UNUSED(appearance);
-    game.Start();
+    game.start();
     if (screen == QLatin1String("UserForm2")) {
-        QTest::mouseClick(game.screens.Instance(ScreenId::MainMenu).Window()->findChild<QWidget*>(QStringLiteral("CommandButton1")),
+        QTest::mouseClick(game.screens.instance(ScreenId::MainMenu).localWindow()->findChild<QWidget*>(QStringLiteral("CommandButton1")),
                           Qt::LeftButton);
-        const VariantState& state = game.engine.State(kFourDigits);
+        const VariantState& state = game.engine.state(kFourDigits);
         QString secret;
         for (int i = 1; i <= 4; ++i)
-            secret += QString::number(state.SecretDigits[i]);
+            secret += QString::number(state.secretDigits[i]);
         text = text.arg(secret);
     }
-    QWidget* window = game.screens.Instance(fakes::GameRig::IdNamed(screen)).Window();
+    QWidget* window = game.screens.instance(fakes::GameRig::idNamed(screen)).localWindow();
     // The box stands over the active window. A Wayland compositor activates none
     // for a test, and Weston's XWayland not always: the owner is then unknown.
     const bool activates = QGuiApplication::platformName() != QLatin1String("wayland") && QTest::qWaitForWindowActive(window);
@@ -328,19 +328,19 @@ void NavigationTest::realMessageBoxes()
             return;
         reader.stop();
         seen.box = true;
-        seen.icon = int(box->Icon());
-        seen.iconDrawn = !box->IconPixmap().isNull();
+        seen.icon = int(box->icon());
+        seen.iconDrawn = !box->iconPixmap().isNull();
         seen.caption = box->windowTitle();
-        seen.text = box->Text();
+        seen.text = box->text();
         seen.owner = box->parentWidget() ? box->parentWidget()->window()->objectName() : QString();
-        for (QAbstractButton* each : box->Buttons()->buttons())
-            seen.buttons << QStringLiteral("%1 %2").arg(int(box->Buttons()->standardButton(each))).arg(each->text());
+        for (QAbstractButton* each : box->buttons()->buttons())
+            seen.buttons << QStringLiteral("%1 %2").arg(int(box->buttons()->standardButton(each))).arg(each->text());
         // Screen readers announce an alert with its title.
         if (QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(box)) {
             seen.role = spoken->role();
             seen.spokenName = spoken->text(QAccessible::Name);
         }
-        QAbstractButton* ok = box->Buttons()->button(QDialogButtonBox::Ok);
+        QAbstractButton* ok = box->buttons()->button(QDialogButtonBox::Ok);
         if (closeKey) {
             // Keys go to the focused button, which the box has once it is the active window.
             if (closeKey == Qt::Key_Space && activates)
@@ -376,21 +376,21 @@ void NavigationTest::realMessageBoxes()
 void NavigationTest::linkWindowsOpenOnceAndReopenAfterClose()
 {
     GameRig rig;
-    rig.Click(ScreenId::MainMenu, "Label6");
-    rig.Click(ScreenId::MainMenu, "CommandButton4");
-    rig.Click(ScreenId::About, "Label9");
-    rig.Click(ScreenId::About, "Label9");
+    rig.click(ScreenId::MainMenu, "Label6");
+    rig.click(ScreenId::MainMenu, "CommandButton4");
+    rig.click(ScreenId::About, "Label9");
+    rig.click(ScreenId::About, "Label9");
     QCOMPARE(rig.hosts.made.size(), 1u);
     QCOMPARE(rig.hosts.made[0]->opens, 1);
     QCOMPARE(rig.hosts.made[0]->url, QString::fromUtf8(settings::Site2Url));
 
-    rig.hosts.made[0]->CloseByUser();
+    rig.hosts.made[0]->closeByUser();
     QCoreApplication::processEvents();
-    QVERIFY(!rig.game.screens.Exists(ScreenId::Site2));
+    QVERIFY(!rig.game.screens.exists(ScreenId::Site2));
     QVERIFY(rig.hosts.made[0].isNull());
-    QCOMPARE(rig.VisibleScreens(), QStringList{"UserForm3"});
+    QCOMPARE(rig.visibleScreens(), QStringList{"UserForm3"});
 
-    rig.Click(ScreenId::About, "Label9");
+    rig.click(ScreenId::About, "Label9");
     QCOMPARE(rig.hosts.made.size(), 2u);
     QCOMPARE(rig.hosts.made[1]->opens, 1);
 }
@@ -398,29 +398,29 @@ void NavigationTest::linkWindowsOpenOnceAndReopenAfterClose()
 void NavigationTest::endProgramClosesLinkWindows()
 {
     GameRig rig;
-    rig.Click(ScreenId::MainMenu, "Label6");
-    rig.Click(ScreenId::MainMenu, "CommandButton4");
-    rig.Click(ScreenId::About, "Label7");
-    rig.Click(ScreenId::About, "CommandButton1");
+    rig.click(ScreenId::MainMenu, "Label6");
+    rig.click(ScreenId::MainMenu, "CommandButton4");
+    rig.click(ScreenId::About, "Label7");
+    rig.click(ScreenId::About, "CommandButton1");
     QCOMPARE(rig.hosts.made.size(), 2u);
-    rig.Click(ScreenId::MainMenu, "CommandButton3");
+    rig.click(ScreenId::MainMenu, "CommandButton3");
     QVERIFY(rig.ended);
     QVERIFY(rig.hosts.made[0].isNull() && rig.hosts.made[1].isNull());
-    QCOMPARE(rig.VisibleScreens(), QStringList{});
+    QCOMPARE(rig.visibleScreens(), QStringList{});
 }
 
 void NavigationTest::mailLinkHandsOverMailUrlOnce()
 {
     GameRig rig;
-    rig.Click(ScreenId::MainMenu, "CommandButton4");
-    rig.Click(ScreenId::About, "Label6");
-    QWidget* mail = rig.Window(ScreenId::Mail);
+    rig.click(ScreenId::MainMenu, "CommandButton4");
+    rig.click(ScreenId::About, "Label6");
+    QWidget* mail = rig.window(ScreenId::Mail);
     QCOMPARE(catcher.urls, QList<QUrl>{QUrl(QString::fromUtf8(settings::MailUrl))});
     QVERIFY(catcher.urls[0].toString() != QString::fromUtf8(settings::MailText));
     QCOMPARE(mail->size(), QSize(104, 1));
     QCOMPARE(mail->windowTitle(), QString());
-    QCOMPARE(mail->windowIcon().pixmap(32).toImage(), GlobeIcon().pixmap(32).toImage());
-    rig.game.screens.Show(ScreenId::Mail);
+    QCOMPARE(mail->windowIcon().pixmap(32).toImage(), globeIcon().pixmap(32).toImage());
+    rig.game.screens.show(ScreenId::Mail);
     QCOMPARE(catcher.urls.size(), 1);
 }
 

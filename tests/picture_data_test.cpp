@@ -32,16 +32,16 @@ public:
         saved = dup(STDERR_FILENO);
         dup2(file.handle(), STDERR_FILENO);
     }
-    ~StandardErrorCatcher() { Restore(); }
-    QByteArray Said()
+    ~StandardErrorCatcher() { restore(); }
+    QByteArray said()
     {
-        Restore();
+        restore();
         file.seek(0);
         return file.readAll();
     }
 
 private:
-    void Restore()
+    void restore()
     {
         if (saved < 0)
             return;
@@ -67,11 +67,11 @@ void PictureDataTest::boardPlaysWithItsPictureBoxEmpty()
 {
     const QString missing = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("nowhere/pictures.rcc"));
     StandardErrorCatcher stderrCatcher;
-    QVERIFY(!OpenPictureData(missing));
+    QVERIFY(!openPictureData(missing));
 
     GameRig rig;
-    rig.Click(GameRig::IdNamed(QStringLiteral("UserForm1")), "CommandButton1");
-    QWidget* board = rig.WindowNamed(QStringLiteral("UserForm2"));
+    rig.click(GameRig::idNamed(QStringLiteral("UserForm1")), "CommandButton1");
+    QWidget* board = rig.windowNamed(QStringLiteral("UserForm2"));
     QVERIFY(QTest::qWaitForWindowExposed(board));
     QWidget* box = board->findChild<QWidget*>(QStringLiteral("Image1"));
     QVERIFY(box && box->isVisible());
@@ -99,7 +99,7 @@ void PictureDataTest::boardPlaysWithItsPictureBoxEmpty()
     QVERIFY(!firstRow->text().isEmpty());
 
     // Said once, naming the file, and nothing else.
-    const QByteArray said = stderrCatcher.Said();
+    const QByteArray said = stderrCatcher.said();
     QCOMPARE(said.count('\n'), 1);
     QVERIFY2(said.contains(QDir::toNativeSeparators(missing).toLocal8Bit()), said.constData());
 }

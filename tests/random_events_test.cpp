@@ -28,9 +28,9 @@ private slots:
 
 namespace {
 
-QString CheckBoard(GameRig& rig)
+QString checkBoard(GameRig& rig)
 {
-    QWidget* board = rig.Window(ScreenId::GameBoard);
+    QWidget* board = rig.window(ScreenId::GameBoard);
     auto shown = [board](const QString& name) { return board->findChild<QWidget*>(name)->isVisibleTo(board); };
     const bool second = shown(QStringLiteral("Button4"));
     if (second == shown(QStringLiteral("Button3")))
@@ -45,8 +45,8 @@ QString CheckBoard(GameRig& rig)
             return QStringLiteral("Label%1 has the other page's number").arg(row);
     }
     for (const GameVariant& variant : kVariants) {
-        const VariantState& s = rig.game.engine.State(variant);
-        if (s.Cows < 0 || s.Bulls < 0 || s.Cows + s.Bulls > variant.digits)
+        const VariantState& s = rig.game.engine.state(variant);
+        if (s.cows < 0 || s.bulls < 0 || s.cows + s.bulls > variant.digits)
             return QStringLiteral("impossible counts");
     }
     return QString();
@@ -69,20 +69,20 @@ void RandomEventsTest::thousandsOfEvents()
     for (int step = 0; step < 4000; ++step) {
         QList<ScreenId> visible;
         for (ScreenId id : forms) {
-            if (rig.game.screens.IsVisible(id))
+            if (rig.game.screens.isVisible(id))
                 visible << id;
         }
         if (visible.isEmpty()) {
             // Only the e-mail window is left; the player closes it.
             QVERIFY2(afterMailLink, qPrintable(QStringLiteral("no screen shown at step %1").arg(step)));
-            rig.Window(ScreenId::Mail)->close();
+            rig.window(ScreenId::Mail)->close();
             QCoreApplication::processEvents();
             afterMailLink = false;
             ++mailWindowsClosed;
             continue;
         }
         QCOMPARE(visible.size(), 1);
-        QWidget* window = rig.Window(visible.front());
+        QWidget* window = rig.window(visible.front());
         const bool onBoard = visible.front() == ScreenId::GameBoard;
         const int action = random.bounded(10);
         if (action < (onBoard ? 3 : 8)) {
@@ -95,7 +95,7 @@ void RandomEventsTest::thousandsOfEvents()
             afterMailLink = visible.front() == ScreenId::About && target->objectName() == QLatin1String("Label6");
             QTest::mouseClick(target, Qt::LeftButton);
         } else if (action < 9 && onBoard) {
-            auto* inp = rig.Find<QLineEdit>(ScreenId::GameBoard, "inp");
+            auto* inp = rig.find<QLineEdit>(ScreenId::GameBoard, "inp");
             inp->setFocus();
             if (random.bounded(2)) {
                 // Mostly a well-formed guess of three to five different digits.
@@ -112,13 +112,13 @@ void RandomEventsTest::thousandsOfEvents()
             window->close(); // the title bar's close button
         }
         QCoreApplication::processEvents();
-        if (rig.game.screens.Exists(ScreenId::GameBoard)) {
-            const QString fault = CheckBoard(rig);
+        if (rig.game.screens.exists(ScreenId::GameBoard)) {
+            const QString fault = checkBoard(rig);
             QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("step %1: %2").arg(step).arg(fault)));
         }
         QVERIFY(!rig.ended);
         for (const GameVariant& variant : kVariants)
-            longestGame = std::max<int>(longestGame, rig.game.engine.State(variant).Attempt);
+            longestGame = std::max<int>(longestGame, rig.game.engine.state(variant).attempt);
     }
     // The walk went everywhere that matters: games with scored guesses, both boxes, the e-mail link.
     QVERIFY(longestGame > 3);

@@ -53,7 +53,7 @@ void SettingsTest::labelsShowMarkupAsText()
     QWidget form;
     const QString text = QString::fromUtf8(settings::AuthorsText);
     const ControlLook look{"Label3", {0, 0, 300, 24}, text, QFont(), Qt::black, Qt::white};
-    QLabel* made = link ? MakeLinkLabel(&form, look) : MakeLabel(&form, look);
+    QLabel* made = link ? makeLinkLabel(&form, look) : makeLabel(&form, look);
 
     QLabel asText(&form), asMarkup(&form);
     for (QLabel* other : {&asText, &asMarkup}) {

@@ -30,7 +30,7 @@ void VersionTest::initTestCase()
     int argc = 1;
     char name[] = "zelmo";
     char* argv[] = {name, nullptr};
-    zelmo::RunZelmo(argc, argv, [this](zelmo::Composition&) {
+    zelmo::runZelmo(argc, argv, [this](zelmo::Composition&) {
         version_ = QCoreApplication::applicationVersion();
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     });

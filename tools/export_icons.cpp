@@ -23,7 +23,7 @@ const std::array<QRgb, 16> kPalette{
     qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255),
 };
 
-QImage Render(const QString& svg, int size)
+QImage render(const QString& svg, int size)
 {
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -33,7 +33,7 @@ QImage Render(const QString& svg, int size)
     return image.convertToFormat(QImage::Format_ARGB32);
 }
 
-int Nearest(QRgb colour)
+int nearest(QRgb colour)
 {
     int best = 0;
     long bestDistance = -1;
@@ -48,27 +48,27 @@ int Nearest(QRgb colour)
     return best;
 }
 
-void Put16(QByteArray& out, quint16 v) { out.append(char(v & 0xFF)).append(char(v >> 8)); }
-void Put32(QByteArray& out, quint32 v) { Put16(out, quint16(v & 0xFFFF)); Put16(out, quint16(v >> 16)); }
+void put16(QByteArray& out, quint16 v) { out.append(char(v & 0xFF)).append(char(v >> 8)); }
+void put32(QByteArray& out, quint32 v) { put16(out, quint16(v & 0xFFFF)); put16(out, quint16(v >> 16)); }
 
 // One icon image: BITMAPINFOHEADER, palette, 4-bit colour rows and the 1-bit mask, bottom-up.
-QByteArray IconImage(const QImage& image)
+QByteArray iconImage(const QImage& image)
 {
     const int size = image.width();
     const int colourStride = ((size * 4 + 31) / 32) * 4;
     const int maskStride = ((size + 31) / 32) * 4;
     QByteArray out;
-    Put32(out, 40);
-    Put32(out, quint32(size));
-    Put32(out, quint32(size * 2));
-    Put16(out, 1);
-    Put16(out, 4);
-    Put32(out, 0);
-    Put32(out, quint32((colourStride + maskStride) * size));
-    Put32(out, 0);
-    Put32(out, 0);
-    Put32(out, 16);
-    Put32(out, 0);
+    put32(out, 40);
+    put32(out, quint32(size));
+    put32(out, quint32(size * 2));
+    put16(out, 1);
+    put16(out, 4);
+    put32(out, 0);
+    put32(out, quint32((colourStride + maskStride) * size));
+    put32(out, 0);
+    put32(out, 0);
+    put32(out, 16);
+    put32(out, 0);
     for (QRgb c : kPalette) {
         out.append(char(qBlue(c))).append(char(qGreen(c))).append(char(qRed(c))).append('\0');
     }
@@ -78,7 +78,7 @@ QByteArray IconImage(const QImage& image)
         for (int x = 0; x < size; ++x) {
             const QRgb pixel = image.pixel(x, y);
             const bool opaque = qAlpha(pixel) >= 128;
-            const int index = opaque ? Nearest(pixel) : 0;
+            const int index = opaque ? nearest(pixel) : 0;
             colourRow[x / 2] = char(colourRow[x / 2] | (x % 2 ? index : index << 4));
             if (!opaque)
                 maskRow[x / 8] = char(maskRow[x / 8] | (0x80 >> (x % 8)));
@@ -89,22 +89,22 @@ QByteArray IconImage(const QImage& image)
     return out + colours + mask;
 }
 
-bool WriteIco(const QString& path, const QList<QImage>& images)
+bool writeIco(const QString& path, const QList<QImage>& images)
 {
     QByteArray out;
-    Put16(out, 0);
-    Put16(out, 1);
-    Put16(out, quint16(images.size()));
+    put16(out, 0);
+    put16(out, 1);
+    put16(out, quint16(images.size()));
     QList<QByteArray> bodies;
     for (const QImage& image : images)
-        bodies << IconImage(image);
+        bodies << iconImage(image);
     quint32 offset = 6 + 16 * quint32(images.size());
     for (qsizetype i = 0; i < images.size(); ++i) {
         out.append(char(images[i].width())).append(char(images[i].height())).append(char(16)).append('\0');
-        Put16(out, 1);
-        Put16(out, 4);
-        Put32(out, quint32(bodies[i].size()));
-        Put32(out, offset);
+        put16(out, 1);
+        put16(out, 4);
+        put32(out, quint32(bodies[i].size()));
+        put32(out, offset);
         offset += quint32(bodies[i].size());
     }
     for (const QByteArray& body : bodies)
@@ -130,7 +130,7 @@ int main(int argc, char* argv[])
     for (int size : {16, 32, 48, 64, 128, 256}) {
         const QString dir = QStringLiteral("%1/hicolor/%2x%2/apps").arg(out).arg(size);
         QDir().mkpath(dir);
-        if (!Render(program, size).save(dir + QLatin1Char('/') + id + QStringLiteral(".png")))
+        if (!render(program, size).save(dir + QLatin1Char('/') + id + QStringLiteral(".png")))
             return 1;
     }
     QDir().mkpath(out + QStringLiteral("/hicolor/scalable/apps"));
@@ -140,8 +140,8 @@ int main(int argc, char* argv[])
         return 1;
     QFile::setPermissions(scalable, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
 
-    const bool written = WriteIco(out + QStringLiteral("/zelmo.ico"), {Render(program, 32), Render(program, 16)})
-        && WriteIco(out + QStringLiteral("/sun.ico"), {Render(QStringLiteral(":/assets/sun-icon.svg"), 32), Render(QStringLiteral(":/assets/sun-icon-16.svg"), 16)})
-        && WriteIco(out + QStringLiteral("/globe.ico"), {Render(QStringLiteral(":/assets/globe-icon.svg"), 32), Render(QStringLiteral(":/assets/globe-icon-16.svg"), 16)});
+    const bool written = writeIco(out + QStringLiteral("/zelmo.ico"), {render(program, 32), render(program, 16)})
+        && writeIco(out + QStringLiteral("/sun.ico"), {render(QStringLiteral(":/assets/sun-icon.svg"), 32), render(QStringLiteral(":/assets/sun-icon-16.svg"), 16)})
+        && writeIco(out + QStringLiteral("/globe.ico"), {render(QStringLiteral(":/assets/globe-icon.svg"), 32), render(QStringLiteral(":/assets/globe-icon-16.svg"), 16)});
     return written ? 0 : 1;
 }

@@ -25,21 +25,21 @@ namespace {
 QString outDir;
 QString suffix;
 
-void Save(const QPixmap& pixmap, const QString& name)
+void save(const QPixmap& pixmap, const QString& name)
 {
     const QString path = outDir + QLatin1Char('/') + name + suffix + QStringLiteral(".png");
     if (!pixmap.save(path))
         qFatal("cannot write %s", qPrintable(path));
 }
 
-void SaveWidget(QWidget* widget, const QString& name)
+void saveWidget(QWidget* widget, const QString& name)
 {
     widget->show();
     QCoreApplication::processEvents();
-    Save(widget->grab(), name);
+    save(widget->grab(), name);
 }
 
-void SaveForm(QWidget* form, const QString& name)
+void saveForm(QWidget* form, const QString& name)
 {
     const QList<QScreen*> screens = QGuiApplication::screens();
     const auto roomy = std::find_if(screens.begin(), screens.end(),
@@ -48,22 +48,22 @@ void SaveForm(QWidget* form, const QString& name)
         form->setScreen(*roomy);
         form->move(form->pos() + (*roomy)->geometry().topLeft());
     }
-    SaveWidget(form, name);
+    saveWidget(form, name);
 }
 
 // Keeps each box it is asked for, so that it can be pictured.
 class PicturedMessages final : public zelmo::MessageService {
 public:
-    void ShowMessage(std::string_view text, std::string_view title, zelmo::MessageIcon icon) override
+    void showMessage(std::string_view text, std::string_view title, zelmo::MessageIcon icon) override
     {
-        auto box = zelmo::MakeMessageBox(text, title, icon, nullptr);
-        SaveWidget(box.get(), name);
+        auto box = zelmo::makeMessageBox(text, title, icon, nullptr);
+        saveWidget(box.get(), name);
     }
     QString name;
 };
 
 // An asset on the colour it stands on, at its own size.
-void SaveAsset(const QString& file, QSize size, const QColor& background)
+void saveAsset(const QString& file, QSize size, const QColor& background)
 {
     const qreal ratio = qApp->devicePixelRatio();
     QPixmap canvas(size * ratio);
@@ -71,9 +71,9 @@ void SaveAsset(const QString& file, QSize size, const QColor& background)
     canvas.fill(background);
     QPainter painter(&canvas);
     // The pixels that the game draws, made at build time.
-    painter.drawImage(QRect(QPoint(), size), zelmo::PicturePixels(file, size, ratio));
+    painter.drawImage(QRect(QPoint(), size), zelmo::picturePixels(file, size, ratio));
     painter.end();
-    Save(canvas, QStringLiteral("asset-") + file);
+    save(canvas, QStringLiteral("asset-") + file);
 }
 
 } // namespace
@@ -106,48 +106,48 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
-    zelmo::InstallAppearance(app);
+    zelmo::installAppearance(app);
     QDir().mkpath(outDir);
     suffix = QStringLiteral("@") + scale + QStringLiteral("x");
 
     const QColor white(Qt::white);
-    SaveAsset(QStringLiteral("program-icon"), {32, 32}, white);
-    SaveAsset(QStringLiteral("sun-icon"), {32, 32}, white);
-    SaveAsset(QStringLiteral("sun-icon-16"), {16, 16}, white);
-    SaveAsset(QStringLiteral("globe-icon"), {32, 32}, white);
-    SaveAsset(QStringLiteral("globe-icon-16"), {16, 16}, white);
-    SaveAsset(QStringLiteral("screen-cursor"), {32, 32}, QColor(0x80, 0xFF, 0x80));
-    SaveAsset(QStringLiteral("link-cursor"), {32, 32}, QColor(0xFF, 0x80, 0x80));
-    SaveAsset(QStringLiteral("menu-picture"), {120, 200}, QColor(0x80, 0xFF, 0x80));
-    SaveAsset(QStringLiteral("board-picture"), {415, 303}, white);
+    saveAsset(QStringLiteral("program-icon"), {32, 32}, white);
+    saveAsset(QStringLiteral("sun-icon"), {32, 32}, white);
+    saveAsset(QStringLiteral("sun-icon-16"), {16, 16}, white);
+    saveAsset(QStringLiteral("globe-icon"), {32, 32}, white);
+    saveAsset(QStringLiteral("globe-icon-16"), {16, 16}, white);
+    saveAsset(QStringLiteral("screen-cursor"), {32, 32}, QColor(0x80, 0xFF, 0x80));
+    saveAsset(QStringLiteral("link-cursor"), {32, 32}, QColor(0xFF, 0x80, 0x80));
+    saveAsset(QStringLiteral("menu-picture"), {120, 200}, QColor(0x80, 0xFF, 0x80));
+    saveAsset(QStringLiteral("board-picture"), {415, 303}, white);
 
     PicturedMessages messages;
     zelmo::SystemRandom random;
     // Always the same time of day, so the same secret and the same pictures on every run.
     struct Noon final : zelmo::Clock {
-        double SecondsSinceMidnight() override { return 12 * 3600.0; }
+        double secondsSinceMidnight() override { return 12 * 3600.0; }
     } clock;
-    zelmo::Composition game(messages, random, clock, zelmo::DefaultBrowserHosts());
+    zelmo::Composition game(messages, random, clock, zelmo::defaultBrowserHosts());
     using zelmo::ScreenId;
-    auto window = [&](ScreenId id) { return game.screens.Instance(id).Window(); };
+    auto window = [&](ScreenId id) { return game.screens.instance(id).localWindow(); };
 
-    SaveForm(window(ScreenId::MainMenu), QStringLiteral("main-menu"));
+    saveForm(window(ScreenId::MainMenu), QStringLiteral("main-menu"));
     messages.name = QStringLiteral("rules-box");
     QTest::mouseClick(window(ScreenId::MainMenu)->findChild<QWidget*>(QStringLiteral("CommandButton2")), Qt::LeftButton);
-    SaveForm(window(ScreenId::Options), QStringLiteral("options"));
-    SaveForm(window(ScreenId::About), QStringLiteral("about"));
+    saveForm(window(ScreenId::Options), QStringLiteral("options"));
+    saveForm(window(ScreenId::About), QStringLiteral("about"));
 
     // A game in progress: a few guesses, one of them rejected.
-    game.engine.NewGame(zelmo::kFourDigits);
+    game.engine.newGame(zelmo::kFourDigits);
     auto* inp = window(ScreenId::GameBoard)->findChild<QLineEdit*>(QStringLiteral("inp"));
     for (int guess : {1234, 5678, 9012, 3456, 7890, 2589, 1122}) {
         inp->setText(QString::number(guess));
-        game.engine.EvaluateGuess(zelmo::kFourDigits, guess);
+        game.engine.evaluateGuess(zelmo::kFourDigits, guess);
     }
-    SaveForm(window(ScreenId::GameBoard), QStringLiteral("board"));
+    saveForm(window(ScreenId::GameBoard), QStringLiteral("board"));
     QTest::mouseClick(window(ScreenId::GameBoard)->findChild<QWidget*>(QStringLiteral("Button3")), Qt::LeftButton);
-    SaveForm(window(ScreenId::GameBoard), QStringLiteral("board-page2"));
+    saveForm(window(ScreenId::GameBoard), QStringLiteral("board-page2"));
     messages.name = QStringLiteral("reveal-box");
-    game.engine.RevealSecret(zelmo::kFourDigits);
+    game.engine.revealSecret(zelmo::kFourDigits);
     return 0;
 }

@@ -11,7 +11,7 @@ namespace {
 // Our top-level windows and pictures are plain widgets, which Qt would describe
 // to screen readers as a bare client area or a filler that they skip. They are
 // windows, with their caption as name, and images, with their accessible name.
-QAccessibleInterface* WindowAccessible(const QString& className, QObject* object)
+QAccessibleInterface* windowAccessible(const QString& className, QObject* object)
 {
     if (!className.startsWith(QLatin1String("zelmo::")) || !object->isWidgetType())
         return nullptr;
@@ -25,10 +25,10 @@ QAccessibleInterface* WindowAccessible(const QString& className, QObject* object
 
 } // namespace
 
-void DescribeWindowsToScreenReaders()
+void describeWindowsToScreenReaders()
 {
     static const bool installed = [] {
-        QAccessible::installFactory(WindowAccessible);
+        QAccessible::installFactory(windowAccessible);
         return true;
     }();
     Q_UNUSED(installed);

@@ -6,6 +6,6 @@ namespace zelmo {
 
 // Makes screen readers see our top-level widgets as windows and our pictures
 // as images; once is enough.
-void DescribeWindowsToScreenReaders();
+void describeWindowsToScreenReaders();
 
 } // namespace zelmo

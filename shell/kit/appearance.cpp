@@ -27,7 +27,7 @@ struct KnownFamilies {
     QStringList installed;
 };
 
-KnownFamilies& Families()
+KnownFamilies& families()
 {
     static KnownFamilies families;
     return families;
@@ -35,7 +35,7 @@ KnownFamilies& Families()
 
 } // namespace
 
-void InstallAppearance(QApplication& app)
+void installAppearance(QApplication& app)
 {
     // The classic Windows look draws what the forms were made with: solid faces in
     // the palette's button colour, raised 3-D buttons, sunken boxes and circles.
@@ -45,29 +45,29 @@ void InstallAppearance(QApplication& app)
     // for, and the device pixel ratio alone scales them all. On a desktop that
     // enlarges fonts without scaling windows, the text outgrew the forms' boxes.
     QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
-    InstallFonts();
+    installFonts();
     // Qt's own texts in Russian: the message boxes' buttons, the text boxes' edit menu.
     auto* qtTexts = new QTranslator(&app);
     if (qtTexts->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(qtTexts);
 }
 
-void InstallFonts()
+void installFonts()
 {
     // Not Wine's tahomabd.ttf: it draws Cyrillic at regular weight, badly spaced.
     QFontDatabase::addApplicationFont(QLatin1String(kWineFonts) + QLatin1String("tahoma.ttf"));
     webdingsLoaded = QFontDatabase::addApplicationFont(QLatin1String(kWineFonts) + QLatin1String("webdings.ttf")) >= 0
         || QFontDatabase::hasFamily(QStringLiteral("Webdings"));
-    Families().resolved.clear();
-    Families().installed.clear();
+    families().resolved.clear();
+    families().installed.clear();
 }
 
-bool HasWebdings()
+bool hasWebdings()
 {
     return webdingsLoaded;
 }
 
-QString ResolvedFamily(const QString& family)
+QString resolvedFamily(const QString& family)
 {
     // Free twins of the design's families. Comic Neue has no Cyrillic, so URW
     // Gothic, as round and as wide, comes first for Comic Sans MS.
@@ -82,8 +82,8 @@ QString ResolvedFamily(const QString& family)
          {QStringLiteral("URW Bookman [UKWN]"), QStringLiteral("URW Bookman"), QStringLiteral("TeX Gyre Bonum")}},
         {QStringLiteral("Tahoma"), {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")}},
     };
-    QHash<QString, QString>& resolvedFamilies = Families().resolved;
-    QStringList& installedFamilies = Families().installed;
+    QHash<QString, QString>& resolvedFamilies = families().resolved;
+    QStringList& installedFamilies = families().installed;
     auto it = resolvedFamilies.find(family);
     if (it != resolvedFamilies.end())
         return *it;
@@ -110,22 +110,22 @@ QString ResolvedFamily(const QString& family)
     return result;
 }
 
-QString ResolvedFamily(const QString& family, int weight)
+QString resolvedFamily(const QString& family, int weight)
 {
     // Bold Tahoma comes from DejaVu Sans Condensed Bold: as wide as Tahoma Bold,
     // of the same family of shapes, with a real Cyrillic bold.
     static const QString boldTahoma = QStringLiteral("DejaVu Sans Condensed");
-    QString resolved = ResolvedFamily(family); // also lists the installed families
-    if (weight >= QFont::DemiBold && family == QLatin1String("Tahoma") && Families().installed.contains(boldTahoma))
+    QString resolved = resolvedFamily(family); // also lists the installed families
+    if (weight >= QFont::DemiBold && family == QLatin1String("Tahoma") && families().installed.contains(boldTahoma))
         return boldTahoma;
     return resolved;
 }
 
-QFont FormFont(const QString& family, qreal points, int weight)
+QFont formFont(const QString& family, qreal points, int weight)
 {
     // Asking Qt for a family it lacks costs a fontconfig fallback search for
     // every font, so the installed family is named instead.
-    QFont font(ResolvedFamily(family, weight));
+    QFont font(resolvedFamily(family, weight));
 
     // In the forms' own pixels, whatever the font DPI: see InstallAppearance.
     font.setPixelSize(qRound(points * 4 / 3));
@@ -133,15 +133,15 @@ QFont FormFont(const QString& family, qreal points, int weight)
     return font;
 }
 
-bool IsDarkPalette(const QPalette& palette)
+bool isDarkPalette(const QPalette& palette)
 {
     return palette.color(QPalette::WindowText).lightness() > palette.color(QPalette::Window).lightness()
         || palette.color(QPalette::Text).lightness() > palette.color(QPalette::Base).lightness();
 }
 
-QPalette FormPalette(const QPalette& desktop)
+QPalette formPalette(const QPalette& desktop)
 {
-    if (!IsDarkPalette(desktop))
+    if (!isDarkPalette(desktop))
         return desktop;
     // Qt's own palette where no desktop theme gives one, written out: under a
     // desktop theme even a new Fusion style's standard palette is the theme's.
@@ -166,7 +166,7 @@ QPalette FormPalette(const QPalette& desktop)
     return light;
 }
 
-void SetColours(QWidget* widget, const QColor& text, const QColor& background)
+void setColours(QWidget* widget, const QColor& text, const QColor& background)
 {
     QPalette palette = widget->palette();
     // The disabled group keeps the style's own text colour: disabled boxes draw greyed.
@@ -180,27 +180,27 @@ void SetColours(QWidget* widget, const QColor& text, const QColor& background)
     widget->setAutoFillBackground(true);
 }
 
-QIcon ProgramIcon()
+QIcon programIcon()
 {
-    static const QIcon icon = PictureIcon({{QStringLiteral("program-icon"), 32}});
+    static const QIcon icon = pictureIcon({{QStringLiteral("program-icon"), 32}});
     return icon;
 }
 
-QIcon SunIcon()
+QIcon sunIcon()
 {
-    static const QIcon icon = PictureIcon({{QStringLiteral("sun-icon"), 32}, {QStringLiteral("sun-icon-16"), 16}});
+    static const QIcon icon = pictureIcon({{QStringLiteral("sun-icon"), 32}, {QStringLiteral("sun-icon-16"), 16}});
     return icon;
 }
 
-QCursor ScreenCursor()
+QCursor screenCursor()
 {
-    static const QCursor cursor = PictureCursor(QStringLiteral("screen-cursor"), 0, 0);
+    static const QCursor cursor = pictureCursor(QStringLiteral("screen-cursor"), 0, 0);
     return cursor;
 }
 
-QCursor LinkCursor()
+QCursor linkCursor()
 {
-    static const QCursor cursor = PictureCursor(QStringLiteral("link-cursor"), 12, 1);
+    static const QCursor cursor = pictureCursor(QStringLiteral("link-cursor"), 12, 1);
     return cursor;
 }
 

@@ -19,33 +19,33 @@ class QWidget;
 namespace zelmo {
 
 // Style, fonts and Qt's own Russian texts, once at start.
-void InstallAppearance(QApplication& app);
+void installAppearance(QApplication& app);
 
 // Loads Tahoma and Webdings where they are installed (outside fontconfig's path).
-void InstallFonts();
-bool HasWebdings();
+void installFonts();
+bool hasWebdings();
 // The installed family that stands for one of the design's families: itself,
 // or its free metric twin.
-QString ResolvedFamily(const QString& family);
+QString resolvedFamily(const QString& family);
 // The same for one weight: bold Tahoma may have a twin of its own.
-QString ResolvedFamily(const QString& family, int weight);
+QString resolvedFamily(const QString& family, int weight);
 
 // The design's font: family (resolved as above), size in points of 4/3 of a
 // form's pixel each, whatever the font DPI, weight.
-QFont FormFont(const QString& family, qreal points, int weight = QFont::Normal);
+QFont formFont(const QString& family, qreal points, int weight = QFont::Normal);
 // The palette that the form screens resolve the system colours in: the
 // desktop's own while it is light; under a dark one, the toolkit's default
 // light scheme, as on the system the forms were drawn for, whose system
 // colours stay light in its dark mode. Message boxes and menus keep the desktop's.
-QPalette FormPalette(const QPalette& desktop);
-bool IsDarkPalette(const QPalette& palette);
+QPalette formPalette(const QPalette& desktop);
+bool isDarkPalette(const QPalette& palette);
 
 // Text and background colours of a control; labels paint their background.
-void SetColours(QWidget* widget, const QColor& text, const QColor& background);
+void setColours(QWidget* widget, const QColor& text, const QColor& background);
 
-QIcon ProgramIcon();
-QIcon SunIcon();
-QCursor ScreenCursor();
-QCursor LinkCursor();
+QIcon programIcon();
+QIcon sunIcon();
+QCursor screenCursor();
+QCursor linkCursor();
 
 } // namespace zelmo

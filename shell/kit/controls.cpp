@@ -20,19 +20,19 @@ namespace {
 constexpr int kBorderWidth = 2; // a frame's two sunken lines
 
 template <typename Control>
-Control* Place(Control* control, const ControlLook& look)
+Control* place(Control* control, const ControlLook& look)
 {
     control->setObjectName(QString::fromLatin1(look.name));
     control->setGeometry(look.geometry);
     control->setFont(look.font);
-    SetColours(control, look.foreground, look.background);
+    setColours(control, look.foreground, look.background);
     return control;
 }
 
 template <typename Label>
-Label* SetUpLabel(Label* label, const ControlLook& look, Qt::Alignment alignment)
+Label* setUpLabel(Label* label, const ControlLook& look, Qt::Alignment alignment)
 {
-    Place(label, look);
+    place(label, look);
     label->setTextFormat(Qt::PlainText); // texts such as the deployment settings are never markup
     label->setWordWrap(true);
     label->setAlignment(alignment | Qt::AlignTop);
@@ -42,14 +42,14 @@ Label* SetUpLabel(Label* label, const ControlLook& look, Qt::Alignment alignment
 
 } // namespace
 
-QLabel* MakeLabel(QWidget* parent, const ControlLook& look, Qt::Alignment alignment)
+QLabel* makeLabel(QWidget* parent, const ControlLook& look, Qt::Alignment alignment)
 {
-    return SetUpLabel(new QLabel(look.text, parent), look, alignment);
+    return setUpLabel(new QLabel(look.text, parent), look, alignment);
 }
 
-QPushButton* MakeButton(QWidget* parent, const ControlLook& look)
+QPushButton* makeButton(QWidget* parent, const ControlLook& look)
 {
-    auto* button = Place(new FormButton(look.text, parent), look);
+    auto* button = place(new FormButton(look.text, parent), look);
     button->setAutoDefault(false);
     return button;
 }
@@ -64,9 +64,9 @@ void FormButton::keyPressEvent(QKeyEvent* event)
     QPushButton::keyPressEvent(event);
 }
 
-QLineEdit* MakeTextBox(QWidget* parent, const ControlLook& look)
+QLineEdit* makeTextBox(QWidget* parent, const ControlLook& look)
 {
-    auto* box = Place(new QLineEdit(look.text, parent), look);
+    auto* box = place(new QLineEdit(look.text, parent), look);
     box->setAutoFillBackground(false); // the frame draws the box itself
     // Disabled boxes draw greyed text; halfway to grey keeps it readable and keeps its hue.
     QPalette palette = box->palette();
@@ -78,11 +78,11 @@ QLineEdit* MakeTextBox(QWidget* parent, const ControlLook& look)
     return box;
 }
 
-QRadioButton* MakeOptionButton(QWidget* parent, const ControlLook& look)
+QRadioButton* makeOptionButton(QWidget* parent, const ControlLook& look)
 {
     // The circle keeps the window-background colour, whatever the caption stands on.
     const QColor circle = parent->palette().color(QPalette::Base);
-    auto* option = Place(new OptionButton(look.text, parent), look);
+    auto* option = place(new OptionButton(look.text, parent), look);
     QPalette palette = option->palette();
     palette.setColor(QPalette::Base, circle);
     option->setPalette(palette);
@@ -96,31 +96,30 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
         emit clicked();
 }
 
-LinkLabel* MakeLinkLabel(QWidget* parent, const ControlLook& look)
+LinkLabel* makeLinkLabel(QWidget* parent, const ControlLook& look)
 {
-    auto* label = Place(new LinkLabel(look.text, parent), look);
+    auto* label = place(new LinkLabel(look.text, parent), look);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }
 
-QRect CaptionFrame::Border() const
+QRect CaptionFrame::border() const
 {
     return rect().adjusted(0, QFontMetrics(font()).height() / 2, 0, 0);
 }
 
-QRect CaptionFrame::Interior() const
+QRect CaptionFrame::interior() const
 {
-    return Border().adjusted(kBorderWidth, kBorderWidth, -kBorderWidth, -kBorderWidth);
+    return border().adjusted(kBorderWidth, kBorderWidth, -kBorderWidth, -kBorderWidth);
 }
 
 void CaptionFrame::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const QFontMetrics metrics(font());
-    const QRect border = Border();
-    DrawEdge(&painter, border, palette(), Edge::Sunken);
+    drawEdge(&painter, border(), palette(), Edge::Sunken);
     const QRect caption(8, 0, metrics.horizontalAdvance(title()) + 4, metrics.height());
     painter.fillRect(caption, palette().color(QPalette::Window));
     painter.setPen(palette().color(QPalette::WindowText));
@@ -130,7 +129,7 @@ void CaptionFrame::paintEvent(QPaintEvent*)
 PictureBox::PictureBox(QWidget* parent, const char* name, QRect geometry, QString picture, QSize pictureSize, QColor border)
     : QWidget(parent), picture(std::move(picture)), pictureSize(pictureSize), border(border)
 {
-    DescribeWindowsToScreenReaders();
+    describeWindowsToScreenReaders();
     setObjectName(QString::fromLatin1(name));
     setGeometry(geometry);
 }
@@ -144,15 +143,15 @@ void PictureBox::paintEvent(QPaintEvent*)
         // ratio the box may start mid-pixel, and the centred picture would be
         // resampled. Only the part inside the box is copied.
         const DevicePixels device(&painter);
-        const QRect box = device.Map(rect());
+        const QRect box = device.map(rect());
         painter.setClipRect(box, Qt::IntersectClip);
-        const QSize size = ReadyPixelsSize(pictureSize, ratio);
-        const QPoint topLeft = box.topLeft() + CentredOffset(box.size(), size);
+        const QSize size = readyPixelsSize(pictureSize, ratio);
+        const QPoint topLeft = box.topLeft() + centredOffset(box.size(), size);
         // Ready pixels are drawn as they are read and not kept: at 3x the menu's
         // picture alone would hold 0.8 MB.
-        if (!DrawReadyPixels(painter, topLeft, picture, pictureSize, ratio)) {
+        if (!drawReadyPixels(painter, topLeft, picture, pictureSize, ratio)) {
             if (pixels.isNull() || pixelsRatio != ratio) {
-                pixels = PicturePixels(picture, pictureSize, ratio);
+                pixels = picturePixels(picture, pictureSize, ratio);
                 pixelsRatio = ratio;
             }
             painter.drawImage(topLeft, pixels);

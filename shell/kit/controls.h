@@ -24,7 +24,7 @@ struct ControlLook {
 };
 
 // A label painting its own background; wraps its text and keeps its size.
-QLabel* MakeLabel(QWidget* parent, const ControlLook& look, Qt::Alignment alignment = Qt::AlignLeft);
+QLabel* makeLabel(QWidget* parent, const ControlLook& look, Qt::Alignment alignment = Qt::AlignLeft);
 
 // A push button that Enter presses while it has the focus, as Space does: the
 // forms' keyboard. No button is a default, so Enter elsewhere presses none.
@@ -37,9 +37,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 
-QPushButton* MakeButton(QWidget* parent, const ControlLook& look);
-QLineEdit* MakeTextBox(QWidget* parent, const ControlLook& look);
-QRadioButton* MakeOptionButton(QWidget* parent, const ControlLook& look);
+QPushButton* makeButton(QWidget* parent, const ControlLook& look);
+QLineEdit* makeTextBox(QWidget* parent, const ControlLook& look);
+QRadioButton* makeOptionButton(QWidget* parent, const ControlLook& look);
 
 // A label that reports a click anywhere on its rectangle.
 class LinkLabel : public QLabel {
@@ -54,7 +54,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
-LinkLabel* MakeLinkLabel(QWidget* parent, const ControlLook& look);
+LinkLabel* makeLinkLabel(QWidget* parent, const ControlLook& look);
 
 // A frame with a caption that holds child controls: a sunken 3-D border with
 // the caption set into its top edge, as classic forms draw it.
@@ -65,16 +65,16 @@ public:
 
     // Inside the border, below the top line that carries the caption: the
     // origin of the controls that the frame holds. Follows the frame's font.
-    QRect Interior() const;
+    QRect interior() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QRect Border() const;
+    QRect border() const;
 };
 
-// One of the artwork's pictures (named as for PicturePixels) drawn at its own size,
+// One of the artwork's pictures (named as for picturePixels) drawn at its own size,
 // centred and cut to the box, with a 1 px border. Screen readers see it as an
 // image, named by its accessible name.
 class PictureBox : public QWidget {

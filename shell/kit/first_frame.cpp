@@ -35,7 +35,7 @@ private:
 
 } // namespace
 
-void AfterFirstFrame(QWidget* window, std::function<void()> work)
+void afterFirstFrame(QWidget* window, std::function<void()> work)
 {
     new FirstFrameWatch(window, std::move(work));
 }

@@ -9,6 +9,6 @@ class QWidget;
 namespace zelmo {
 
 // Runs `work` once, after `window` has put its first frame on the screen.
-void AfterFirstFrame(QWidget* window, std::function<void()> work);
+void afterFirstFrame(QWidget* window, std::function<void()> work);
 
 } // namespace zelmo

@@ -21,14 +21,14 @@
 #include "shell/kit/placement.h"
 
 namespace zelmo {
-QPoint PlaceOnScreen(const std::optional<QPoint>& wanted, QSize size, const QRect& screen, const QRect& area)
+QPoint placeOnScreen(const std::optional<QPoint>& wanted, QSize size, const QRect& screen, const QRect& area)
 {
     if (!wanted)
         return area.center() - QPoint(size.width() / 2, size.height() / 2);
-    return KeepInArea(screen.topLeft() + *wanted, size, area);
+    return keepInArea(screen.topLeft() + *wanted, size, area);
 }
 
-FittedSize FitInRoom(QSize client, QSize room, int bar)
+FittedSize fitInRoom(QSize client, QSize room, int bar)
 {
     bool down = client.height() > room.height();
     bool across = client.width() > room.width();
@@ -44,8 +44,8 @@ FittedSize FitInRoom(QSize client, QSize room, int bar)
 
 FormScreen::FormScreen(const FormLook& look)
 {
-    DescribeWindowsToScreenReaders();
-    setObjectName(ScreenName(look.id));
+    describeWindowsToScreenReaders();
+    setObjectName(screenName(look.id));
     if (look.buttons == TitleButtons::CloseOnly)
         setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                        | Qt::WindowCloseButtonHint);
@@ -57,24 +57,24 @@ FormScreen::FormScreen(const FormLook& look)
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect whole = screen ? screen->geometry() : QRect(QPoint(), look.clientSize);
     const QRect area = screen ? screen->availableGeometry() : whole;
-    setGeometry(QRect(PlaceOnScreen(look.position, look.clientSize, whole, area), look.clientSize));
+    setGeometry(QRect(placeOnScreen(look.position, look.clientSize, whole, area), look.clientSize));
     // Every control below takes its system colours from here.
-    QPalette palette = FormPalette(this->palette());
+    QPalette palette = formPalette(this->palette());
     palette.setColor(QPalette::Window, look.background);
     setPalette(palette);
     setAutoFillBackground(true);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (now && now->window() == this)
-            ShowFocused(now);
+            showFocused(now);
     });
 }
 
-void FormScreen::ShowScreen()
+void FormScreen::showScreen()
 {
     show();
     // A window moved to a screen of another scale keeps its size in device
     // pixels: it takes its own anew once Qt has gone over to the new scale.
-    connect(windowHandle(), &QWindow::screenChanged, this, &FormScreen::FitToScreen,
+    connect(windowHandle(), &QWindow::screenChanged, this, &FormScreen::fitToScreen,
             Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
     activateWindow();
 }
@@ -82,27 +82,27 @@ void FormScreen::ShowScreen()
 void FormScreen::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    FitToScreen();
+    fitToScreen();
 }
 
 // The window manager frames a window after it is shown, and moves it as it does.
 void FormScreen::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
-    if (isVisible() && FrameAround(this) != fittedFrame)
-        FitToScreen();
+    if (isVisible() && frameAround(this) != fittedFrame)
+        fitToScreen();
 }
 
-void FormScreen::FitToScreen()
+void FormScreen::fitToScreen()
 {
     const QScreen* where = screen();
     if (!where)
         return;
-    const QMargins frame = FrameAround(this);
+    const QMargins frame = frameAround(this);
     fittedFrame = frame;
     const QRect area = where->availableGeometry();
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-    const FittedSize fitted = FitInRoom(designSize, area.marginsRemoved(frame).size(), bar);
+    const FittedSize fitted = fitInRoom(designSize, area.marginsRemoved(frame).size(), bar);
     if ((fitted.across || fitted.down) && !acrossBar) {
         acrossBar = new QScrollBar(Qt::Horizontal, this);
         downBar = new QScrollBar(Qt::Vertical, this);
@@ -110,7 +110,7 @@ void FormScreen::FitToScreen()
             scrollBar->setFocusPolicy(Qt::NoFocus);
             scrollBar->setSingleStep(16);
             connect(scrollBar, &QScrollBar::valueChanged, this,
-                    [this] { ScrollTo(QPoint(acrossBar->value(), downBar->value())); });
+                    [this] { scrollTo(QPoint(acrossBar->value(), downBar->value())); });
         }
     }
     if (acrossBar) {
@@ -138,10 +138,10 @@ void FormScreen::FitToScreen()
     // Title bar included.
     const QRect outer = geometry().marginsAdded(frame);
     if (!area.contains(outer))
-        setGeometry(QRect(KeepInArea(outer.topLeft(), outer.size(), area) + QPoint(frame.left(), frame.top()), size()));
+        setGeometry(QRect(keepInArea(outer.topLeft(), outer.size(), area) + QPoint(frame.left(), frame.top()), size()));
 }
 
-void FormScreen::ScrollTo(QPoint offset)
+void FormScreen::scrollTo(QPoint offset)
 {
     const QPoint step = scrolled - offset;
     scrolled = offset;
@@ -152,7 +152,7 @@ void FormScreen::ScrollTo(QPoint offset)
 }
 
 // A control that takes the focus is scrolled into view.
-void FormScreen::ShowFocused(QWidget* focused)
+void FormScreen::showFocused(QWidget* focused)
 {
     if (!acrossBar)
         return;
@@ -179,37 +179,37 @@ void FormScreen::wheelEvent(QWheelEvent* event)
         QWidget::wheelEvent(event);
 }
 
-void FormScreen::HideScreen()
+void FormScreen::hideScreen()
 {
     hide();
 }
 
-bool FormScreen::IsScreenVisible() const
+bool FormScreen::isScreenVisible() const
 {
     return isVisible();
 }
 
-void FormScreen::FinishControls()
+void FormScreen::finishControls()
 {
-    FitToScreen();
+    fitToScreen();
     // Placed anew for the size it takes and, where another window shows the
     // window manager's frame, with the title bar inside the free area.
     if (const QScreen* where = screen()) {
-        const QRect area = where->availableGeometry().marginsRemoved(FrameAround(this));
-        setGeometry(QRect(PlaceOnScreen(wantedCorner, size(), where->geometry(), area), size()));
+        const QRect area = where->availableGeometry().marginsRemoved(frameAround(this));
+        setGeometry(QRect(placeOnScreen(wantedCorner, size(), where->geometry(), area), size()));
     }
-    AfterFirstFrame(this, [this] {
-        UseCursors();
-        FitToScreen();
+    afterFirstFrame(this, [this] {
+        useCursors();
+        fitToScreen();
     });
 }
 
-void FormScreen::UseCursors()
+void FormScreen::useCursors()
 {
-    setCursor(ScreenCursor());
+    setCursor(screenCursor());
     for (QWidget* child : findChildren<QWidget*>()) {
         if (qobject_cast<LinkLabel*>(child))
-            child->setCursor(LinkCursor());
+            child->setCursor(linkCursor());
         else if (!child->testAttribute(Qt::WA_SetCursor))
             child->setCursor(Qt::ArrowCursor);
     }
@@ -218,7 +218,7 @@ void FormScreen::UseCursors()
 void FormScreen::closeEvent(QCloseEvent* event)
 {
     event->ignore();
-    CloseRequested();
+    closeRequested();
 }
 
 } // namespace zelmo

@@ -33,7 +33,7 @@ struct FormLook {
 // Where a window's client area goes: at the wanted corner, counted from the
 // screen's top-left corner, moved only as far as it takes to keep the window
 // in the screen's free area; centred there when no corner is wanted.
-QPoint PlaceOnScreen(const std::optional<QPoint>& wanted, QSize size, const QRect& screen, const QRect& area);
+QPoint placeOnScreen(const std::optional<QPoint>& wanted, QSize size, const QRect& screen, const QRect& area);
 
 // The size that a window of the given client size takes where only `room` is
 // free (the free area less the window manager's frame): its own where it fits,
@@ -44,7 +44,7 @@ struct FittedSize {
     bool across = false;
     bool down = false;
 };
-FittedSize FitInRoom(QSize client, QSize room, int bar);
+FittedSize fitInRoom(QSize client, QSize room, int bar);
 
 // A fixed-size form screen: created hidden, shown and hidden by the manager,
 // never closed by the program. A close request from the title bar takes the
@@ -55,27 +55,27 @@ class FormScreen : public QWidget, public Screen {
 public:
     explicit FormScreen(const FormLook& look);
 
-    void ShowScreen() override;
-    void HideScreen() override;
-    bool IsScreenVisible() const override;
-    QWidget* Window() override { return this; }
+    void showScreen() override;
+    void hideScreen() override;
+    bool isScreenVisible() const override;
+    QWidget* localWindow() override { return this; }
 
 protected:
     // Call once the controls exist. After the first frame, so that the window
     // does not wait for their pictures, the bare surface takes the screen
     // cursor, links the link cursor and every other control the standard one.
-    void FinishControls();
-    virtual void CloseRequested() = 0;
+    void finishControls();
+    virtual void closeRequested() = 0;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:
-    void UseCursors();
-    void FitToScreen();
-    void ScrollTo(QPoint offset);
-    void ShowFocused(QWidget* focused);
+    void useCursors();
+    void fitToScreen();
+    void scrollTo(QPoint offset);
+    void showFocused(QWidget* focused);
 
     QSize designSize;
     std::optional<QPoint> wantedCorner;

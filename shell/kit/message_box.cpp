@@ -27,12 +27,12 @@ public:
     QString text(QAccessible::Text kind) const override
     {
         if (kind == QAccessible::Value)
-            return static_cast<const MessageDialog*>(widget())->Text();
+            return static_cast<const MessageDialog*>(widget())->text();
         return QAccessibleWidget::text(kind);
     }
 };
 
-QAccessibleInterface* MessageAccessible(const QString& className, QObject* object)
+QAccessibleInterface* messageAccessible(const QString& className, QObject* object)
 {
     return className == QLatin1String("zelmo::MessageDialog") ? new AlertAccessible(static_cast<QWidget*>(object)) : nullptr;
 }
@@ -42,9 +42,9 @@ QAccessibleInterface* MessageAccessible(const QString& className, QObject* objec
 // A title bar with a close button and no others, as on the toolkit's box.
 MessageDialog::MessageDialog(const QString& text, MessageIcon icon, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      icon(icon)
+      iconKind(icon)
 {
-    static const bool installed = (QAccessible::installFactory(MessageAccessible), true);
+    static const bool installed = (QAccessible::installFactory(messageAccessible), true);
     Q_UNUSED(installed);
     setObjectName(QStringLiteral("MessageBox"));
     setModal(true);
@@ -54,7 +54,7 @@ MessageDialog::MessageDialog(const QString& text, MessageIcon icon, QWidget* par
     if (icon == MessageIcon::Information) {
         iconLabel = new QLabel(this);
         iconLabel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        ShowIcon();
+        showIcon();
         grid->addWidget(iconLabel, 0, 0, 2, 1, Qt::AlignTop);
     }
     // The icon and the indent before the text span an empty second row: its
@@ -68,18 +68,18 @@ MessageDialog::MessageDialog(const QString& text, MessageIcon icon, QWidget* par
     textLabel->setTextInteractionFlags(Qt::TextInteractionFlags(style()->styleHint(QStyle::SH_MessageBox_TextInteractionFlags, nullptr, this))
                                        | Qt::TextSelectableByMouse);
     grid->addWidget(textLabel, 0, textColumn);
-    buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-    buttons->setCenterButtons(style()->styleHint(QStyle::SH_MessageBox_CenterButtons, nullptr, this));
-    grid->addWidget(buttons, 2, 0, 1, textColumn + 1);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    buttonBox->setCenterButtons(style()->styleHint(QStyle::SH_MessageBox_CenterButtons, nullptr, this));
+    grid->addWidget(buttonBox, 2, 0, 1, textColumn + 1);
+    connect(buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
 }
 
-QString MessageDialog::Text() const
+QString MessageDialog::text() const
 {
     return textLabel->text();
 }
 
-QPixmap MessageDialog::IconPixmap() const
+QPixmap MessageDialog::iconPixmap() const
 {
     return iconLabel ? iconLabel->pixmap() : QPixmap();
 }
@@ -87,12 +87,12 @@ QPixmap MessageDialog::IconPixmap() const
 void MessageDialog::showEvent(QShowEvent* event)
 {
     const bool placed = event->spontaneous() || testAttribute(Qt::WA_Moved);
-    ShowIcon();
-    Fit();
+    showIcon();
+    fit();
     QDialog::showEvent(event);
     // The toolkit centres a dialog over its window even where that takes it past the screen's edge.
     if (!placed) {
-        Place();
+        place();
         setAttribute(Qt::WA_Moved, false);
     }
     QAccessibleEvent alert(this, QAccessible::Alert);
@@ -104,12 +104,12 @@ bool MessageDialog::event(QEvent* event)
     const bool result = QDialog::event(event);
     // A change of font or style changes the text's size.
     if (event->type() == QEvent::LayoutRequest && isVisible())
-        Fit();
+        fit();
     return result;
 }
 
 // Drawn for the resolution of the screen that the box is on, once it is on one.
-void MessageDialog::ShowIcon()
+void MessageDialog::showIcon()
 {
     if (!iconLabel)
         return;
@@ -120,7 +120,7 @@ void MessageDialog::ShowIcon()
     iconLabel->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation, nullptr, this).pixmap(QSize(side, side), ratio));
 }
 
-int MessageDialog::LayoutMinimumWidth()
+int MessageDialog::layoutMinimumWidth()
 {
     grid->activate();
     return grid->totalMinimumSize().width();
@@ -132,15 +132,15 @@ int MessageDialog::LayoutMinimumWidth()
 // word where that is wider; never wider than the screen less 480 px, at most
 // 1000 px, or than the whole of a screen up to 1024 px wide; and the title,
 // in the title bar's font, not cut short.
-int MessageDialog::UsualWidth(int screenWidth)
+int MessageDialog::usualWidth(int screenWidth)
 {
     const int oneLine = std::min(screenWidth / 2, 500);
     const int widest = screenWidth <= 1024 ? screenWidth : std::min(screenWidth - 480, 1000);
     textLabel->setWordWrap(false);
-    int width = LayoutMinimumWidth();
+    int width = layoutMinimumWidth();
     if (width > oneLine) {
         textLabel->setWordWrap(true);
-        width = std::min(std::max(oneLine, LayoutMinimumWidth()), widest);
+        width = std::min(std::max(oneLine, layoutMinimumWidth()), widest);
     }
     const int titleWidth = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(windowTitle()) + 50;
     return std::max(width, std::min(titleWidth, widest));
@@ -148,41 +148,41 @@ int MessageDialog::UsualWidth(int screenWidth)
 
 // The room on the screen, less the window manager's frame: the box's own where
 // it is known already, else that of another of our windows.
-QSize MessageDialog::Room() const
+QSize MessageDialog::room() const
 {
     const QScreen* where = screen();
     if (!where)
         return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    return where->availableGeometry().marginsRemoved(FrameAround(this)).size();
+    return where->availableGeometry().marginsRemoved(frameAround(this)).size();
 }
 
-void MessageDialog::Fit()
+void MessageDialog::fit()
 {
     const QScreen* where = screen();
     if (!where)
         return;
-    const QSize room = Room();
+    const QSize space = room();
     if (scroller) {
-        Scroll(room);
+        scroll(space);
         return;
     }
-    const int usual = UsualWidth(where->availableGeometry().width());
+    const int usual = usualWidth(where->availableGeometry().width());
     const int usualHeight = grid->hasHeightForWidth() ? grid->totalHeightForWidth(usual) : grid->totalMinimumSize().height();
-    if (usual <= room.width() && usualHeight <= room.height()) {
+    if (usual <= space.width() && usualHeight <= space.height()) {
         setFixedSize(usual, usualHeight);
-    } else if (grid->hasHeightForWidth() && grid->totalHeightForWidth(room.width()) <= room.height()) {
+    } else if (grid->hasHeightForWidth() && grid->totalHeightForWidth(space.width()) <= space.height()) {
         // The narrowest width up to the screen's at which the text's lines leave room for the button.
-        int narrow = std::min(usual, room.width()), wide = room.width();
+        int narrow = std::min(usual, space.width()), wide = space.width();
         while (narrow < wide) {
             const int middle = (narrow + wide) / 2;
-            if (grid->totalHeightForWidth(middle) <= room.height())
+            if (grid->totalHeightForWidth(middle) <= space.height())
                 wide = middle;
             else
                 narrow = middle + 1;
         }
         setFixedSize(wide, grid->totalHeightForWidth(wide));
     } else {
-        Scroll(room); // whose new layout is still to come
+        scroll(space); // whose new layout is still to come
         return;
     }
     // Trying the text with and without word wrap asked for a new layout, which this is.
@@ -190,7 +190,7 @@ void MessageDialog::Fit()
 }
 
 // The text, whole, in a scrolling area as wide as the screen allows; the button stays below it.
-void MessageDialog::Scroll(QSize room)
+void MessageDialog::scroll(QSize room)
 {
     if (!scroller) {
         scroller = new QScrollArea(this);
@@ -210,28 +210,28 @@ void MessageDialog::Scroll(QSize room)
 // it takes to keep the whole frame in the screen's free area. Until the window
 // manager has framed the box, its position is its own, not its frame's: the
 // frame is then taken from another of our windows.
-void MessageDialog::Place()
+void MessageDialog::place()
 {
     const QScreen* where = screen();
     if (!where)
         return;
-    const QMargins frame = FrameAround(this);
+    const QMargins frame = frameAround(this);
     const QSize outer = size().grownBy(frame);
     const QPoint centre = parentWidget() ? parentWidget()->window()->frameGeometry().center() : where->availableGeometry().center();
-    const QPoint corner = KeepInArea(centre - QPoint(outer.width() / 2, outer.height() / 2), outer, where->availableGeometry());
+    const QPoint corner = keepInArea(centre - QPoint(outer.width() / 2, outer.height() / 2), outer, where->availableGeometry());
     setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), size()));
 }
 
-std::unique_ptr<MessageDialog> MakeMessageBox(std::string_view text, std::string_view title, MessageIcon icon, QWidget* parent)
+std::unique_ptr<MessageDialog> makeMessageBox(std::string_view text, std::string_view title, MessageIcon icon, QWidget* parent)
 {
     auto box = std::make_unique<MessageDialog>(QString::fromUtf8(text.data(), qsizetype(text.size())), icon, parent);
     box->setWindowTitle(QString::fromUtf8(title.data(), qsizetype(title.size())));
     return box;
 }
 
-void QtMessageService::ShowMessage(std::string_view text, std::string_view title, MessageIcon icon)
+void QtMessageService::showMessage(std::string_view text, std::string_view title, MessageIcon icon)
 {
-    MakeMessageBox(text, title, icon, QApplication::activeWindow())->exec();
+    makeMessageBox(text, title, icon, QApplication::activeWindow())->exec();
 }
 
 } // namespace zelmo

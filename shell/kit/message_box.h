@@ -27,40 +27,40 @@ public:
     // The title is the window's.
     MessageDialog(const QString& text, MessageIcon icon, QWidget* parent);
 
-    QString Text() const;
-    MessageIcon Icon() const { return icon; }
+    QString text() const;
+    MessageIcon icon() const { return iconKind; }
     // The icon as drawn; null where the box has none.
-    QPixmap IconPixmap() const;
-    QDialogButtonBox* Buttons() const { return buttons; }
+    QPixmap iconPixmap() const;
+    QDialogButtonBox* buttons() const { return buttonBox; }
 
 protected:
     void showEvent(QShowEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
-    void ShowIcon();
-    int LayoutMinimumWidth();
-    int UsualWidth(int screenWidth);
-    QSize Room() const;
-    void Fit();
-    void Scroll(QSize room);
-    void Place();
+    void showIcon();
+    int layoutMinimumWidth();
+    int usualWidth(int screenWidth);
+    QSize room() const;
+    void fit();
+    void scroll(QSize room);
+    void place();
 
-    MessageIcon icon;
+    MessageIcon iconKind;
     QGridLayout* grid = nullptr;
     QLabel* iconLabel = nullptr;
     QLabel* textLabel = nullptr;
-    QDialogButtonBox* buttons = nullptr;
+    QDialogButtonBox* buttonBox = nullptr;
     QScrollArea* scroller = nullptr;
 };
 
 // The box itself, not yet shown.
-std::unique_ptr<MessageDialog> MakeMessageBox(std::string_view text, std::string_view title, MessageIcon icon, QWidget* parent);
+std::unique_ptr<MessageDialog> makeMessageBox(std::string_view text, std::string_view title, MessageIcon icon, QWidget* parent);
 
 // The modal box with one OK button, over whichever window is active.
 class QtMessageService final : public MessageService {
 public:
-    void ShowMessage(std::string_view text, std::string_view title, MessageIcon icon) override;
+    void showMessage(std::string_view text, std::string_view title, MessageIcon icon) override;
 };
 
 } // namespace zelmo

@@ -17,29 +17,29 @@ public:
     QString text(QAccessible::Text t) const override
     {
         const QString own = QAccessibleWidget::text(t);
-        return t == QAccessible::Name && own.isEmpty() ? Option()->text() : own;
+        return t == QAccessible::Name && own.isEmpty() ? option()->text() : own;
     }
     QAccessible::State state() const override
     {
         QAccessible::State state = QAccessibleWidget::state();
         state.checkable = true;
-        state.checked = Option()->isChecked();
+        state.checked = option()->isChecked();
         return state;
     }
     QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
     void doAction(const QString& name) override
     {
         if (name == pressAction())
-            Option()->click();
+            option()->click();
         else
             QAccessibleWidget::doAction(name);
     }
 
 private:
-    OptionButton* Option() const { return static_cast<OptionButton*>(widget()); }
+    OptionButton* option() const { return static_cast<OptionButton*>(widget()); }
 };
 
-QAccessibleInterface* OptionAccessibleFactory(const QString& className, QObject* object)
+QAccessibleInterface* optionAccessibleFactory(const QString& className, QObject* object)
 {
     return className == QLatin1String("zelmo::OptionButton") ? new OptionAccessible(static_cast<OptionButton*>(object)) : nullptr;
 }
@@ -48,7 +48,7 @@ QAccessibleInterface* OptionAccessibleFactory(const QString& className, QObject*
 
 OptionButton::OptionButton(const QString& text, QWidget* parent) : QRadioButton(text, parent)
 {
-    static const bool installed = (QAccessible::installFactory(OptionAccessibleFactory), true);
+    static const bool installed = (QAccessible::installFactory(optionAccessibleFactory), true);
     Q_UNUSED(installed);
     setAutoExclusive(false);
 }

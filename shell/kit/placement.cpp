@@ -9,7 +9,7 @@
 
 namespace zelmo {
 
-QMargins FrameAround(const QWidget* window)
+QMargins frameAround(const QWidget* window)
 {
     auto frameOf = [](const QWidget* framed) {
         const QRect outer = framed->frameGeometry(), inner = framed->geometry();

@@ -16,7 +16,7 @@ namespace zelmo {
 // Where a window of this size whose top-left corner is wanted here goes: moved
 // only as far as it takes to keep it in the free area, its top-left corner
 // kept in view where it is larger than the area.
-inline QPoint KeepInArea(QPoint wanted, QSize size, const QRect& area)
+inline QPoint keepInArea(QPoint wanted, QSize size, const QRect& area)
 {
     return {std::clamp(wanted.x(), area.left(), std::max(area.left(), area.right() + 1 - size.width())),
             std::clamp(wanted.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height()))};
@@ -27,6 +27,6 @@ inline QPoint KeepInArea(QPoint wanted, QSize size, const QRect& area)
 // ratio other than 1 or 2, a logical pixel more on each side: Qt rounds the
 // frame's device pixels to the nearest logical one, which may leave a pixel of
 // the frame outside the free area (a 1 px border is 0 logical pixels at 3x).
-QMargins FrameAround(const QWidget* window);
+QMargins frameAround(const QWidget* window);
 
 } // namespace zelmo

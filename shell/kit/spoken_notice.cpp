@@ -8,7 +8,7 @@
 namespace zelmo {
 namespace {
 
-QAccessibleInterface* NoticeAccessible(const QString& className, QObject* object)
+QAccessibleInterface* noticeAccessible(const QString& className, QObject* object)
 {
     return className == QLatin1String("zelmo::SpokenNotice")
         ? new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification)
@@ -19,7 +19,7 @@ QAccessibleInterface* NoticeAccessible(const QString& className, QObject* object
 
 SpokenNotice::SpokenNotice(QWidget* parent) : QWidget(parent)
 {
-    static const bool installed = (QAccessible::installFactory(NoticeAccessible), true);
+    static const bool installed = (QAccessible::installFactory(noticeAccessible), true);
     Q_UNUSED(installed);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -35,7 +35,7 @@ bool SpokenNotice::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-void SpokenNotice::Say(const QString& text)
+void SpokenNotice::say(const QString& text)
 {
     // A screen reader hears a notice when it appears; hiding it first makes the
     // same text twice two notices.

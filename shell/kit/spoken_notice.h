@@ -15,7 +15,7 @@ class SpokenNotice final : public QWidget {
 public:
     explicit SpokenNotice(QWidget* parent);
 
-    void Say(const QString& text);
+    void say(const QString& text);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

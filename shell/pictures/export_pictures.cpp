@@ -27,9 +27,9 @@
 
 namespace {
 
-QImage Render(const QString& name, QSize size, qreal ratio)
+QImage render(const QString& name, QSize size, qreal ratio)
 {
-    QImage image(zelmo::ReadyPixelsSize(size, ratio), QImage::Format_ARGB32_Premultiplied);
+    QImage image(zelmo::readyPixelsSize(size, ratio), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QSvgRenderer renderer(QStringLiteral(":/assets/%1.svg").arg(name));
     if (!renderer.isValid() || renderer.defaultSize() != size)
@@ -49,11 +49,11 @@ QImage Render(const QString& name, QSize size, qreal ratio)
 
 // `banded`: the rows go in an LZ4 frame, a block for each band, which decodes
 // at a fraction of inflating's cost; otherwise raw, to be read in place.
-bool WritePixels(const QString& path, const QImage& image, QPoint topLeft, bool banded)
+bool writePixels(const QString& path, const QImage& image, QPoint topLeft, bool banded)
 {
     const bool opaque = image.format() == QImage::Format_RGB32;
-    const int bandRows = banded ? zelmo::PixelsBandRows(image.width()) : 0;
-    const zelmo::PixelsHeader header = zelmo::MakePixelsHeader(image.size(), topLeft, opaque, bandRows);
+    const int bandRows = banded ? zelmo::pixelsBandRows(image.width()) : 0;
+    const zelmo::PixelsHeader header = zelmo::makePixelsHeader(image.size(), topLeft, opaque, bandRows);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
@@ -130,10 +130,10 @@ int main(int argc, char* argv[])
         const QSize logical(size[0].toInt(), size[1].toInt());
         const QSize box(boxSize[0].toInt(), boxSize[1].toInt());
         for (qreal ratio : zelmo::kReadyPictureRatios) {
-            const QString path = out + QLatin1Char('/') + zelmo::ReadyPixelsPath(parts[0], ratio);
+            const QString path = out + QLatin1Char('/') + zelmo::readyPixelsPath(parts[0], ratio);
             QDir().mkpath(QFileInfo(path).path());
-            const QRect part = zelmo::ShownPart(logical, box, ratio);
-            if (!WritePixels(path, Render(parts[0], logical, ratio).copy(part), part.topLeft(), banded)) {
+            const QRect part = zelmo::shownPart(logical, box, ratio);
+            if (!writePixels(path, render(parts[0], logical, ratio).copy(part), part.topLeft(), banded)) {
                 fprintf(stderr, "export-pictures: cannot write %s\n", qPrintable(path));
                 return 1;
             }

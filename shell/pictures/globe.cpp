@@ -6,15 +6,15 @@
 
 namespace zelmo {
 
-QIcon GlobeIcon()
+QIcon globeIcon()
 {
-    static const QIcon icon = PictureIcon({{QStringLiteral("globe-icon"), 32}, {QStringLiteral("globe-icon-16"), 16}});
+    static const QIcon icon = pictureIcon({{QStringLiteral("globe-icon"), 32}, {QStringLiteral("globe-icon-16"), 16}});
     return icon;
 }
 
-QCursor GlobeCursor()
+QCursor globeCursor()
 {
-    static const QCursor cursor = PictureCursor(QStringLiteral("globe-icon"), 16, 16);
+    static const QCursor cursor = pictureCursor(QStringLiteral("globe-icon"), 16, 16);
     return cursor;
 }
 

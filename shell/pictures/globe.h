@@ -9,7 +9,7 @@ namespace zelmo {
 
 // The site windows' icon and cursor: all of the artwork that the browser
 // helper shows, in a library of their own so that it carries no other.
-QIcon GlobeIcon();
-QCursor GlobeCursor();
+QIcon globeIcon();
+QCursor globeCursor();
 
 } // namespace zelmo

@@ -34,7 +34,7 @@ namespace {
 // decoded a band at a time, as they are asked for.
 class ReadyRowReader {
 public:
-    // `whole`: the whole picture's size at its ratio, of which the rows may be a part.
+    // `whole`: the whole picture's size at its ratio, of which the rows may be a keptPart.
     ReadyRowReader(const QResource& resource, QSize whole)
     {
         // The build stores the pixels as they are; should a resource file
@@ -49,13 +49,13 @@ public:
         }
         if (end - next < qint64(sizeof(PixelsHeader)))
             return;
-        const PixelsHeader header = ReadPixelsHeader(next);
+        const PixelsHeader header = readPixelsHeader(next);
         next += sizeof header;
-        part = QRect(int(header.left), int(header.top), int(header.width), int(header.height));
+        keptPart = QRect(int(header.left), int(header.top), int(header.width), int(header.height));
         framed = (header.flags & kPixelsLz4Frame) != 0;
-        bandRows = framed ? int(header.bandRows) : 0;
-        if (std::memcmp(header.magic, kPixelsMagic, sizeof header.magic) != 0 || part.isEmpty()
-            || !QRect(QPoint(), whole).contains(part) || (framed ? bandRows <= 0 : end - next != RowsBytes(part.height())))
+        rowsPerBand = framed ? int(header.bandRows) : 0;
+        if (std::memcmp(header.magic, kPixelsMagic, sizeof header.magic) != 0 || keptPart.isEmpty()
+            || !QRect(QPoint(), whole).contains(keptPart) || (framed ? rowsPerBand <= 0 : end - next != rowsBytes(keptPart.height())))
             return;
         if (framed) {
             LZ4F_dctx* context = nullptr;
@@ -71,38 +71,38 @@ public:
                 return;
             next += in;
         }
-        format = (header.flags & kPixelsOpaque) != 0 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
+        pixelFormat = (header.flags & kPixelsOpaque) != 0 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
         valid = true;
     }
 
-    bool IsValid() const { return valid; }
-    QImage::Format Format() const { return format; }
+    bool isValid() const { return valid; }
+    QImage::Format format() const { return pixelFormat; }
     // Where the rows lie in the whole picture.
-    QRect Part() const { return part; }
-    qsizetype RowsBytes(int rows) const { return qsizetype(part.width()) * 4 * rows; }
+    QRect part() const { return keptPart; }
+    qsizetype rowsBytes(int rows) const { return qsizetype(keptPart.width()) * 4 * rows; }
     // The rows themselves where they lie in the stored data, raw and in this
     // machine's order for QImage.
-    const uchar* RowsInPlace() const
+    const uchar* rowsInPlace() const
     {
         return !framed && held.isNull() && QSysInfo::ByteOrder == QSysInfo::LittleEndian ? next : nullptr;
     }
-    // How many rows each Read() gives, but the last.
-    int BandRows() const { return framed ? std::min(bandRows, part.height()) : part.height(); }
-    // How many rows the buffer that Read() fills must hold: liblz4 decodes a
+    // How many rows each read() gives, but the last.
+    int bandRows() const { return framed ? std::min(rowsPerBand, keptPart.height()) : keptPart.height(); }
+    // How many rows the buffer that read() fills must hold: liblz4 decodes a
     // block straight into a buffer with room for its largest, 64 KB, and
     // otherwise through one of its own, and copies.
-    int BufferRows() const
+    int bufferRows() const
     {
-        return framed ? std::max(BandRows(), int((kLargestBlock + RowsBytes(1) - 1) / RowsBytes(1))) : BandRows();
+        return framed ? std::max(bandRows(), int((kLargestBlock + rowsBytes(1) - 1) / rowsBytes(1))) : bandRows();
     }
-    // The next rows, at most BandRows(), into `rows`, a buffer of BufferRows();
+    // The next rows, at most bandRows(), into `rows`, a buffer of bufferRows();
     // how many, or 0 at a fault.
-    int Read(uchar* rows)
+    int read(uchar* rows)
     {
-        const int count = std::min(BandRows(), part.height() - done);
+        const int count = std::min(bandRows(), keptPart.height() - done);
         if (count <= 0)
             return 0;
-        const size_t bytes = size_t(RowsBytes(count));
+        const size_t bytes = size_t(rowsBytes(count));
         if (!framed) {
             std::memcpy(rows, next, bytes);
             next += bytes;
@@ -111,7 +111,7 @@ public:
             // the next one's header, until the block is decoded.
             size_t out = 0;
             while (out == 0) {
-                out = size_t(RowsBytes(BufferRows()));
+                out = size_t(rowsBytes(bufferRows()));
                 size_t in = std::min(nextBlock, size_t(end - next));
                 nextBlock = LZ4F_decompress(decoder.get(), rows, &out, next, &in, nullptr);
                 if (LZ4F_isError(nextBlock) || (in == 0 && out == 0))
@@ -131,22 +131,22 @@ private:
     struct FreeDecoder {
         void operator()(LZ4F_dctx* context) const { LZ4F_freeDecompressionContext(context); }
     };
-    QRect part;
+    QRect keptPart;
     QByteArray held;
     static constexpr qsizetype kLargestBlock = qsizetype{64} * 1024;
     std::unique_ptr<LZ4F_dctx, FreeDecoder> decoder;
     size_t nextBlock = 0;
     const uchar* next = nullptr;
     const uchar* end = nullptr;
-    int bandRows = 0;
+    int rowsPerBand = 0;
     int done = 0;
     bool framed = false;
     bool valid = false;
-    QImage::Format format = QImage::Format_Invalid;
+    QImage::Format pixelFormat = QImage::Format_Invalid;
 };
 
 // Where the pictures that the program does not carry are (the board's).
-QString FoundPictureData()
+QString foundPictureData()
 {
     const QString dir = QCoreApplication::applicationDirPath() + QLatin1Char('/');
     const QString installed = QFileInfo(dir + QLatin1String(ZELMO_INSTALLED_PICTURE_DATA)).absoluteFilePath();
@@ -154,7 +154,7 @@ QString FoundPictureData()
     return QFileInfo::exists(installed) || !QFileInfo::exists(built) ? installed : built;
 }
 
-std::optional<bool>& PictureDataOpened()
+std::optional<bool>& pictureDataOpened()
 {
     static std::optional<bool> opened;
     return opened;
@@ -162,70 +162,70 @@ std::optional<bool>& PictureDataOpened()
 
 // The resource of a picture's ready pixels at a ratio, in the program or, once
 // it is mapped, in the data file.
-QString ReadyPixelsResource(const QString& name, qreal ratio)
+QString readyPixelsResource(const QString& name, qreal ratio)
 {
-    QString path = QLatin1String(":/pictures/") + ReadyPixelsPath(name, ratio);
-    if (!PictureDataOpened().has_value() && !QResource(path).isValid())
-        OpenPictureData();
+    QString path = QLatin1String(":/pictures/") + readyPixelsPath(name, ratio);
+    if (!pictureDataOpened().has_value() && !QResource(path).isValid())
+        openPictureData();
     return path;
 }
 
 // Read only, over the stored data: painting from it copies nothing.
-QImage InPlaceRows(const uchar* rows, QSize pixels, QImage::Format format)
+QImage inPlaceRows(const uchar* rows, QSize pixels, QImage::Format format)
 {
     const QImage image(rows, pixels.width(), pixels.height(), qsizetype(pixels.width()) * 4, format);
     return reinterpret_cast<quintptr>(rows) % alignof(quint32) == 0 ? image : image.copy();
 }
 
-QImage ReadyRows(const QResource& resource, QSize whole)
+QImage readyRows(const QResource& resource, QSize whole)
 {
     ReadyRowReader reader(resource, whole);
-    if (!reader.IsValid())
+    if (!reader.isValid())
         return {};
-    const QRect part = reader.Part();
+    const QRect part = reader.part();
     const bool all = part.size() == whole;
-    if (const uchar* rows = reader.RowsInPlace(); rows && all)
-        return InPlaceRows(rows, whole, reader.Format());
-    QImage image(whole, reader.Format());
+    if (const uchar* rows = reader.rowsInPlace(); rows && all)
+        return inPlaceRows(rows, whole, reader.format());
+    QImage image(whole, reader.format());
     if (image.isNull())
         return {};
     if (!all)
         image.fill(Qt::transparent); // only what the picture's box shows was kept
-    QByteArray band(reader.RowsBytes(reader.BufferRows()), Qt::Uninitialized);
+    QByteArray band(reader.rowsBytes(reader.bufferRows()), Qt::Uninitialized);
     for (int y = part.top(); y <= part.bottom();) {
-        const int rows = reader.Read(reinterpret_cast<uchar*>(band.data()));
+        const int rows = reader.read(reinterpret_cast<uchar*>(band.data()));
         if (rows == 0)
             return {};
         for (int row = 0; row < rows; ++row, ++y)
-            std::memcpy(image.scanLine(y) + qsizetype(part.left()) * 4, band.constData() + reader.RowsBytes(row),
-                        size_t(reader.RowsBytes(1)));
+            std::memcpy(image.scanLine(y) + qsizetype(part.left()) * 4, band.constData() + reader.rowsBytes(row),
+                        size_t(reader.rowsBytes(1)));
     }
     return image;
 }
 
-QImage ReadyPixels(const QString& name, QSize size, qreal ratio)
+QImage readyPixels(const QString& name, QSize size, qreal ratio)
 {
-    const QSize pixels = ReadyPixelsSize(size, ratio);
-    const QResource rows(ReadyPixelsResource(name, ratio));
-    return rows.isValid() ? ReadyRows(rows, pixels) : QImage();
+    const QSize pixels = readyPixelsSize(size, ratio);
+    const QResource rows(readyPixelsResource(name, ratio));
+    return rows.isValid() ? readyRows(rows, pixels) : QImage();
 }
 
-qreal ScreenRatio()
+qreal screenRatio()
 {
     return qApp ? qApp->devicePixelRatio() : 1.0;
 }
 
 } // namespace
 
-QString PictureDataPath()
+QString pictureDataPath()
 {
-    static const QString path = FoundPictureData();
+    static const QString path = foundPictureData();
     return path;
 }
 
-bool OpenPictureData(const QString& path)
+bool openPictureData(const QString& path)
 {
-    std::optional<bool>& opened = PictureDataOpened();
+    std::optional<bool>& opened = pictureDataOpened();
     if (opened.has_value())
         return *opened;
     // Mapped, not read: the pixels are drawn from the file's pages.
@@ -250,33 +250,33 @@ bool OpenPictureData(const QString& path)
     return *opened;
 }
 
-bool DrawReadyPixels(QPainter& painter, QPoint topLeft, const QString& name, QSize logicalSize, qreal ratio)
+bool drawReadyPixels(QPainter& painter, QPoint topLeft, const QString& name, QSize logicalSize, qreal ratio)
 {
     if (std::find_if(kReadyPictureRatios.begin(), kReadyPictureRatios.end(),
                      [ratio](qreal ready) { return qFuzzyCompare(ready, ratio); })
         == kReadyPictureRatios.end())
         return false;
-    const QSize pixels = ReadyPixelsSize(logicalSize, ratio);
-    const QResource resource(ReadyPixelsResource(name, ratio));
+    const QSize pixels = readyPixelsSize(logicalSize, ratio);
+    const QResource resource(readyPixelsResource(name, ratio));
     if (!resource.isValid())
         return false;
     ReadyRowReader reader(resource, pixels);
-    if (!reader.IsValid())
+    if (!reader.isValid())
         return false;
-    const QRect part = reader.Part().translated(topLeft); // where the kept rows land
-    if (const uchar* rows = reader.RowsInPlace()) {
-        painter.drawImage(part.topLeft(), InPlaceRows(rows, part.size(), reader.Format()));
+    const QRect part = reader.part().translated(topLeft); // where the kept rows land
+    if (const uchar* rows = reader.rowsInPlace()) {
+        painter.drawImage(part.topLeft(), inPlaceRows(rows, part.size(), reader.format()));
         return true;
     }
     // Bands above the clip are decoded and dropped; below it, not decoded at all.
     const QRect clip = painter.hasClipping() ? painter.clipBoundingRect().toAlignedRect() : part;
     const int firstRow = std::clamp(clip.top() - part.top(), 0, part.height());
     const int endRow = std::clamp(clip.bottom() + 1 - part.top(), firstRow, part.height());
-    QImage band(part.width(), reader.BufferRows(), reader.Format());
+    QImage band(part.width(), reader.bufferRows(), reader.format());
     if (band.isNull())
         return false;
     for (int row = 0; row < endRow;) {
-        const int rows = reader.Read(band.bits());
+        const int rows = reader.read(band.bits());
         if (rows == 0)
             return true; // what was read is drawn; the rest stays the window's colour
         if (row + rows > firstRow)
@@ -286,56 +286,56 @@ bool DrawReadyPixels(QPainter& painter, QPoint topLeft, const QString& name, QSi
     return true;
 }
 
-QImage PicturePixels(const QString& name, QSize logicalSize, qreal devicePixelRatio)
+QImage picturePixels(const QString& name, QSize logicalSize, qreal devicePixelRatio)
 {
     for (qreal ready : kReadyPictureRatios) {
         if (ready < devicePixelRatio && !qFuzzyCompare(ready, devicePixelRatio))
             continue;
-        QImage image = ReadyPixels(name, logicalSize, ready);
+        QImage image = readyPixels(name, logicalSize, ready);
         if (image.isNull())
             return image; // its data file is missing: left out, not drawn from the SVG at a cost
         if (qFuzzyCompare(ready, devicePixelRatio))
             return image;
         // Scaled down, never up: each pixel averages those it covers.
-        return image.scaled(ReadyPixelsSize(logicalSize, devicePixelRatio), Qt::IgnoreAspectRatio,
+        return image.scaled(readyPixelsSize(logicalSize, devicePixelRatio), Qt::IgnoreAspectRatio,
                             Qt::SmoothTransformation);
     }
-    QImage image = RenderSvg(QStringLiteral(":/assets/%1.svg").arg(name), logicalSize, devicePixelRatio).toImage();
+    QImage image = renderSvg(QStringLiteral(":/assets/%1.svg").arg(name), logicalSize, devicePixelRatio).toImage();
     image.setDevicePixelRatio(1.0);
     return image;
 }
 
-QPixmap RenderSvg(const QString& resource, QSize logicalSize, qreal devicePixelRatio)
+QPixmap renderSvg(const QString& resource, QSize logicalSize, qreal devicePixelRatio)
 {
     QImageReader reader(resource, "svg");
-    reader.setScaledSize(ReadyPixelsSize(logicalSize, devicePixelRatio));
+    reader.setScaledSize(readyPixelsSize(logicalSize, devicePixelRatio));
     QPixmap pixmap = QPixmap::fromImage(reader.read());
     pixmap.setDevicePixelRatio(devicePixelRatio);
     return pixmap;
 }
 
-QPixmap PicturePixmap(const QString& name, QSize logicalSize, qreal devicePixelRatio)
+QPixmap picturePixmap(const QString& name, QSize logicalSize, qreal devicePixelRatio)
 {
-    QPixmap pixmap = QPixmap::fromImage(PicturePixels(name, logicalSize, devicePixelRatio));
+    QPixmap pixmap = QPixmap::fromImage(picturePixels(name, logicalSize, devicePixelRatio));
     pixmap.setDevicePixelRatio(devicePixelRatio);
     return pixmap;
 }
 
-QIcon PictureIcon(std::initializer_list<std::pair<QString, int>> pictures)
+QIcon pictureIcon(std::initializer_list<std::pair<QString, int>> pictures)
 {
     QIcon icon;
-    const qreal ratio = ScreenRatio();
+    const qreal ratio = screenRatio();
     for (const auto& [picture, size] : pictures) {
-        icon.addPixmap(PicturePixmap(picture, {size, size}, 1.0));
+        icon.addPixmap(picturePixmap(picture, {size, size}, 1.0));
         if (ratio > 1.0)
-            icon.addPixmap(PicturePixmap(picture, {size, size}, ratio));
+            icon.addPixmap(picturePixmap(picture, {size, size}, ratio));
     }
     return icon;
 }
 
-QCursor PictureCursor(const QString& picture, int hotX, int hotY)
+QCursor pictureCursor(const QString& picture, int hotX, int hotY)
 {
-    return QCursor(PicturePixmap(picture, {32, 32}, ScreenRatio()), hotX, hotY);
+    return QCursor(picturePixmap(picture, {32, 32}, screenRatio()), hotX, hotY);
 }
 
 } // namespace zelmo

@@ -20,7 +20,7 @@ namespace zelmo {
 constexpr std::array<qreal, 7> kReadyPictureRatios = {1, 1.25, 1.5, 1.75, 2, 2.5, 3};
 
 // "1", "1.25", ...: as the ratio appears in a ready picture's file name.
-inline QString RatioName(qreal ratio)
+inline QString ratioName(qreal ratio)
 {
     return QString::number(ratio);
 }
@@ -28,20 +28,20 @@ inline QString RatioName(qreal ratio)
 // Where a picture's ready pixels at a ratio are, below the build's picture
 // folder and below :/pictures/: a folder for each ratio, so that each ratio's
 // pixels lie together in the program and start-up pages in one ratio's alone.
-inline QString ReadyPixelsPath(const QString& name, qreal ratio)
+inline QString readyPixelsPath(const QString& name, qreal ratio)
 {
-    return QStringLiteral("%1x/%2.pixels").arg(RatioName(ratio), name);
+    return QStringLiteral("%1x/%2.pixels").arg(ratioName(ratio), name);
 }
 
 // A picture's size in device pixels at a ratio, rounded as Qt rounds sizes.
-inline QSize ReadyPixelsSize(QSize logicalSize, qreal ratio)
+inline QSize readyPixelsSize(QSize logicalSize, qreal ratio)
 {
     return (QSizeF(logicalSize) * ratio).toSize();
 }
 
 // Where a picture of `picture` device pixels lies on a box of `box` device
 // pixels that shows it centred and cut: its top left, from the box's.
-inline QPoint CentredOffset(QSize box, QSize picture)
+inline QPoint centredOffset(QSize box, QSize picture)
 {
     return QPoint((box.width() - picture.width()) / 2, (box.height() - picture.height()) / 2);
 }
@@ -50,11 +50,11 @@ inline QPoint CentredOffset(QSize box, QSize picture)
 // and cut, in the picture's device pixels; two more on every side, for a box
 // whose edges round to other pixels at a fractional position, and for scaling
 // down between the ratios.
-inline QRect ShownPart(QSize pictureLogical, QSize boxLogical, qreal ratio)
+inline QRect shownPart(QSize pictureLogical, QSize boxLogical, qreal ratio)
 {
-    const QSize picture = ReadyPixelsSize(pictureLogical, ratio);
-    const QSize box = ReadyPixelsSize(boxLogical, ratio);
-    return QRect(-CentredOffset(box, picture), box).adjusted(-2, -2, 2, 2) & QRect(QPoint(), picture);
+    const QSize picture = readyPixelsSize(pictureLogical, ratio);
+    const QSize box = readyPixelsSize(boxLogical, ratio);
+    return QRect(-centredOffset(box, picture), box).adjusted(-2, -2, 2, 2) & QRect(QPoint(), picture);
 }
 
 // The layout of a picture's ready pixels, written by tools/export-pictures and
@@ -86,12 +86,12 @@ constexpr quint32 kPixelsLz4Frame = 2;
 
 // How many rows of `width` pixels make a band of about 32 KB: small enough to
 // come from the heap's free space when drawn.
-inline int PixelsBandRows(int width)
+inline int pixelsBandRows(int width)
 {
     return std::max(1, 32768 / (width * 4));
 }
 
-inline PixelsHeader MakePixelsHeader(QSize size, QPoint topLeft, bool opaque, int bandRows)
+inline PixelsHeader makePixelsHeader(QSize size, QPoint topLeft, bool opaque, int bandRows)
 {
     PixelsHeader header{};
     std::memcpy(header.magic, kPixelsMagic, sizeof header.magic);
@@ -106,7 +106,7 @@ inline PixelsHeader MakePixelsHeader(QSize size, QPoint topLeft, bool opaque, in
 
 // The header's fields in this machine's order, from `bytes` (at least
 // sizeof(PixelsHeader) of them).
-inline PixelsHeader ReadPixelsHeader(const void* bytes)
+inline PixelsHeader readPixelsHeader(const void* bytes)
 {
     PixelsHeader header;
     std::memcpy(&header, bytes, sizeof header);

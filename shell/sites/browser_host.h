@@ -12,10 +12,10 @@ struct SiteWindowSpec;
 class BrowserHost : public QObject {
     Q_OBJECT
 public:
-    virtual void Open(const SiteWindowSpec& site) = 0;
-    virtual bool IsOpen() const = 0;
+    virtual void open(const SiteWindowSpec& site) = 0;
+    virtual bool isOpen() const = 0;
     // Ends the window, as the program does when it ends.
-    virtual void Close() = 0;
+    virtual void close() = 0;
 
 signals:
     // The user closed the window, or its browser went away.

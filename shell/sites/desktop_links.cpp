@@ -13,23 +13,23 @@ namespace zelmo {
 DesktopLinks::DesktopLinks(MessageService& messages, QString opener)
     : messages(messages), opener(std::move(opener)), forwardOutput(qEnvironmentVariableIsSet("ZELMO_BROWSER_OUTPUT"))
 {
-    for (const QString& scheme : Schemes())
-        QDesktopServices::setUrlHandler(scheme, this, "Open");
+    for (const QString& scheme : schemes())
+        QDesktopServices::setUrlHandler(scheme, this, "open");
 }
 
 DesktopLinks::~DesktopLinks()
 {
-    for (const QString& scheme : Schemes())
+    for (const QString& scheme : schemes())
         QDesktopServices::unsetUrlHandler(scheme);
 }
 
-const QStringList& DesktopLinks::Schemes()
+const QStringList& DesktopLinks::schemes()
 {
     static const QStringList schemes{QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("mailto")};
     return schemes;
 }
 
-void DesktopLinks::Open(const QUrl& url)
+void DesktopLinks::open(const QUrl& url)
 {
     auto* process = new QProcess(this);
     if (!forwardOutput) {
@@ -42,21 +42,21 @@ void DesktopLinks::Open(const QUrl& url)
     connect(process, &QProcess::finished, this, [this, process, url](int exitCode, QProcess::ExitStatus status) {
         process->deleteLater();
         if (status != QProcess::NormalExit || exitCode != 0)
-            CouldNotOpen(url);
+            couldNotOpen(url);
     });
     connect(process, &QProcess::errorOccurred, this, [this, process, url](QProcess::ProcessError error) {
         if (error != QProcess::FailedToStart)
             return;
         process->deleteLater();
-        CouldNotOpen(url);
+        couldNotOpen(url);
     });
     process->start();
 }
 
-void DesktopLinks::CouldNotOpen(const QUrl& url)
+void DesktopLinks::couldNotOpen(const QUrl& url)
 {
     const QString text = QStringLiteral("Не удалось открыть ссылку. Её адрес:\n\n") + url.toString();
-    messages.ShowMessage(text.toStdString(), "Зорвинка", MessageIcon::Information);
+    messages.showMessage(text.toStdString(), "Зорвинка", MessageIcon::Information);
 }
 
 } // namespace zelmo

@@ -24,13 +24,13 @@ public:
     DesktopLinks(const DesktopLinks&) = delete;
     DesktopLinks& operator=(const DesktopLinks&) = delete;
 
-    static const QStringList& Schemes();
+    static const QStringList& schemes();
 
 public slots:
-    void Open(const QUrl& url);
+    void open(const QUrl& url);
 
 private:
-    void CouldNotOpen(const QUrl& url);
+    void couldNotOpen(const QUrl& url);
 
     MessageService& messages;
     QString opener;

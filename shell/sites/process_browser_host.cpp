@@ -27,24 +27,24 @@ ProcessBrowserHost::ProcessBrowserHost(QString helperPath)
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     else
         process.setStandardErrorFile(QProcess::nullDevice());
-    connect(&process, &QProcess::readyReadStandardOutput, this, &ProcessBrowserHost::ReadOutput);
+    connect(&process, &QProcess::readyReadStandardOutput, this, &ProcessBrowserHost::readOutput);
     connect(&process, &QProcess::finished, this, [this](int exitCode, QProcess::ExitStatus status) {
-        ReadOutput();
+        readOutput();
         // Gone with an error before its window was up (a library missing, no display):
         // as good as not started.
         if (!windowShown && (status == QProcess::CrashExit || exitCode != 0))
-            HandOverToTheDesktop();
+            handOverToTheDesktop();
         else
             emit closed();
     });
     connect(&process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
         // No helper to run (missing, not executable, broken).
         if (error == QProcess::FailedToStart)
-            HandOverToTheDesktop();
+            handOverToTheDesktop();
     });
 }
 
-void ProcessBrowserHost::ReadOutput()
+void ProcessBrowserHost::readOutput()
 {
     const QByteArray said = process.readAllStandardOutput();
     if (forwardOutput && !said.isEmpty()) {
@@ -59,7 +59,7 @@ void ProcessBrowserHost::ReadOutput()
     output = output.right(qsizetype(sizeof kHelperWindowShown));
 }
 
-void ProcessBrowserHost::HandOverToTheDesktop()
+void ProcessBrowserHost::handOverToTheDesktop()
 {
     QDesktopServices::openUrl(QUrl(siteUrl));
     emit closed();
@@ -67,10 +67,10 @@ void ProcessBrowserHost::HandOverToTheDesktop()
 
 ProcessBrowserHost::~ProcessBrowserHost()
 {
-    Close();
+    close();
 }
 
-QString ProcessBrowserHost::DefaultHelperPath()
+QString ProcessBrowserHost::defaultHelperPath()
 {
     const QString dir = QCoreApplication::applicationDirPath();
     QString beside = dir + QStringLiteral("/zelmo-browser");
@@ -79,23 +79,23 @@ QString ProcessBrowserHost::DefaultHelperPath()
     return QFileInfo(dir + QStringLiteral("/" ZELMO_HELPER_RELATIVE_PATH)).absoluteFilePath();
 }
 
-void ProcessBrowserHost::Open(const SiteWindowSpec& site)
+void ProcessBrowserHost::open(const SiteWindowSpec& site)
 {
     // Only the window's name crosses over; the helper knows its own addresses.
     siteUrl = site.url;
     windowShown = false;
     output.clear();
-    process.start(helperPath, {QString(ScreenName(site.id))});
+    process.start(helperPath, {QString(screenName(site.id))});
 }
 
-bool ProcessBrowserHost::IsOpen() const
+bool ProcessBrowserHost::isOpen() const
 {
     return process.state() != QProcess::NotRunning;
 }
 
-void ProcessBrowserHost::Close()
+void ProcessBrowserHost::close()
 {
-    if (!IsOpen())
+    if (!isOpen())
         return;
     QObject::disconnect(&process, nullptr, this, nullptr);
     process.closeWriteChannel();
@@ -106,7 +106,7 @@ void ProcessBrowserHost::Close()
     }
 }
 
-void DesktopBrowserHost::Open(const SiteWindowSpec& site)
+void DesktopBrowserHost::open(const SiteWindowSpec& site)
 {
     QDesktopServices::openUrl(QUrl(site.url));
     QTimer::singleShot(0, this, &BrowserHost::closed);

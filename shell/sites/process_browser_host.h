@@ -23,16 +23,16 @@ public:
     explicit ProcessBrowserHost(QString helperPath);
     ~ProcessBrowserHost() override;
 
-    void Open(const SiteWindowSpec& site) override;
-    bool IsOpen() const override;
-    void Close() override;
+    void open(const SiteWindowSpec& site) override;
+    bool isOpen() const override;
+    void close() override;
 
     // The helper beside the game, or where the install tree puts it.
-    static QString DefaultHelperPath();
+    static QString defaultHelperPath();
 
 private:
-    void ReadOutput();
-    void HandOverToTheDesktop();
+    void readOutput();
+    void handOverToTheDesktop();
 
     QString helperPath;
     QString siteUrl; // for the desktop's browser, should the helper not start
@@ -46,9 +46,9 @@ private:
 class DesktopBrowserHost final : public BrowserHost {
     Q_OBJECT
 public:
-    void Open(const SiteWindowSpec& site) override;
-    bool IsOpen() const override { return false; }
-    void Close() override {}
+    void open(const SiteWindowSpec& site) override;
+    bool isOpen() const override { return false; }
+    void close() override {}
 };
 
 } // namespace zelmo

@@ -10,7 +10,7 @@
 namespace zelmo {
 namespace {
 
-const std::array<SiteWindowSpec, 2>& Sites()
+const std::array<SiteWindowSpec, 2>& sites()
 {
     static const std::array<SiteWindowSpec, 2> sites{{
         {ScreenId::Site1, QString::fromUtf8(settings::Site1Title), QString::fromUtf8(settings::Site1Url), {312, 213}, {0, 0, 793, 577}, false},
@@ -21,19 +21,19 @@ const std::array<SiteWindowSpec, 2>& Sites()
 
 } // namespace
 
-const SiteWindowSpec& SiteWindow(ScreenId id)
+const SiteWindowSpec& siteWindow(ScreenId id)
 {
-    for (const SiteWindowSpec& site : Sites()) {
+    for (const SiteWindowSpec& site : sites()) {
         if (site.id == id)
             return site;
     }
     throw std::invalid_argument("not a site window");
 }
 
-const SiteWindowSpec* SiteWindowNamed(const QString& name)
+const SiteWindowSpec* siteWindowNamed(const QString& name)
 {
-    for (const SiteWindowSpec& site : Sites()) {
-        if (name == ScreenName(site.id))
+    for (const SiteWindowSpec& site : sites()) {
+        if (name == screenName(site.id))
             return &site;
     }
     return nullptr;

@@ -21,8 +21,8 @@ struct SiteWindowSpec {
     bool globeCursor; // the globe image over the window's bare surface
 };
 
-const SiteWindowSpec& SiteWindow(ScreenId id);
+const SiteWindowSpec& siteWindow(ScreenId id);
 // The site window whose window has this object name (Form1 or Form2), or nullptr.
-const SiteWindowSpec* SiteWindowNamed(const QString& name);
+const SiteWindowSpec* siteWindowNamed(const QString& name);
 
 } // namespace zelmo

@@ -20,7 +20,7 @@ namespace {
 
 // A one-pixel ring: the top and left in one colour, the bottom and right in the
 // other, which also takes the two corners where they meet.
-void Ring(QPainter* painter, const QRect& r, const QColor& topLeft, const QColor& bottomRight)
+void drawRing(QPainter* painter, const QRect& r, const QColor& topLeft, const QColor& bottomRight)
 {
     painter->fillRect(QRect(r.left(), r.top(), r.width() - 1, 1), topLeft);
     painter->fillRect(QRect(r.left(), r.top() + 1, 1, r.height() - 2), topLeft);
@@ -32,7 +32,7 @@ struct EdgeColours {
     QColor outerTopLeft, outerBottomRight, innerTopLeft, innerBottomRight;
 };
 
-EdgeColours ColoursOf(Edge edge, const QPalette& palette)
+EdgeColours coloursOf(Edge edge, const QPalette& palette)
 {
     switch (edge) {
     case Edge::Raised:
@@ -47,17 +47,17 @@ EdgeColours ColoursOf(Edge edge, const QPalette& palette)
 
 // An option's circle: a sunken ring of two lines around its fill, and the dot
 // when it is selected; drawn smooth at the screen's own resolution.
-void DrawOptionCircle(QPainter* painter, const QStyleOption* option, int side)
+void drawOptionCircle(QPainter* painter, const QStyleOption* option, int side)
 {
     const QRect& r = option->rect;
     const QRect square(r.left() + (r.width() - side) / 2, r.top() + (r.height() - side) / 2, side, side);
     DevicePixels device(painter);
-    const QRect box = device.Map(square);
+    const QRect box = device.map(square);
     const int diameter = std::min(box.width(), box.height());
     const QRectF circle(box.topLeft(), QSizeF(diameter, diameter));
-    const int thickness = device.Lines(2), outer = (thickness + 1) / 2;
+    const int thickness = device.lines(2), outer = (thickness + 1) / 2;
     const QPalette& palette = option->palette;
-    EdgeColours colours = ColoursOf(Edge::Sunken, palette);
+    EdgeColours colours = coloursOf(Edge::Sunken, palette);
     // The face colour is the window's own around a caption: the circle's inner line keeps a light grey.
     colours.innerBottomRight = palette.midlight().color();
     painter->setRenderHint(QPainter::Antialiasing);
@@ -78,7 +78,7 @@ void DrawOptionCircle(QPainter* painter, const QStyleOption* option, int side)
     const QColor fill = (pressedOrDisabled ? palette.button() : palette.base()).color();
     disc(thickness, fill, fill);
     if (option->state & QStyle::State_On) {
-        const qreal dot = std::max(4, qRound(4 * device.Ratio()));
+        const qreal dot = std::max(4, qRound(4 * device.ratio()));
         const qreal inset = (diameter - dot) / 2.0;
         disc(inset, palette.text().color(), palette.text().color());
     }
@@ -88,13 +88,13 @@ void DrawOptionCircle(QPainter* painter, const QStyleOption* option, int side)
 // the rect. The classic colour inverts what is under it, which on the options
 // screen's teal is a red that hardly shows; where that reads below 3:1, the
 // mark takes the control's text colour instead.
-void DrawFocusMark(QPainter* painter, const QStyleOptionFocusRect& focus, const QWidget* widget)
+void drawFocusMark(QPainter* painter, const QStyleOptionFocusRect& focus, const QWidget* widget)
 {
     const QPalette::ColorRole textRole = widget ? widget->foregroundRole() : QPalette::WindowText;
     const QPalette::ColorRole groundRole = widget ? widget->backgroundRole() : QPalette::Window;
     const QColor ground = focus.backgroundColor.isValid() ? focus.backgroundColor : focus.palette.color(groundRole);
     const QColor inverted(ground.red() ^ 0xFF, ground.green() ^ 0xFF, ground.blue() ^ 0xFF);
-    const QColor mark = ContrastRatio(inverted, ground) >= 3.0 ? inverted : ReadableOn(focus.palette.color(textRole), ground);
+    const QColor mark = contrastRatio(inverted, ground) >= 3.0 ? inverted : readableOn(focus.palette.color(textRole), ground);
     const QRect& r = focus.rect;
     painter->save();
     painter->setBackgroundMode(Qt::TransparentMode);
@@ -166,32 +166,32 @@ private:
 };
 
 // A flat line of one logical pixel along the inside of rect, and the fill it encloses.
-void DrawOutline(QPainter* painter, const QRect& rect, const QColor& colour, const QBrush* fill = nullptr)
+void drawOutline(QPainter* painter, const QRect& rect, const QColor& colour, const QBrush* fill = nullptr)
 {
     DevicePixels device(painter);
-    const QRect box = device.Map(rect);
-    const int line = device.Lines(1);
+    const QRect box = device.map(rect);
+    const int line = device.lines(1);
     for (int i = 0; i < line; ++i)
-        Ring(painter, box.adjusted(i, i, -i, -i), colour, colour);
+        drawRing(painter, box.adjusted(i, i, -i, -i), colour, colour);
     if (fill)
         painter->fillRect(box.adjusted(line, line, -line, -line), *fill);
 }
 
 } // namespace
 
-void DrawEdge(QPainter* painter, const QRect& rect, const QPalette& palette, Edge edge, const QBrush* fill)
+void drawEdge(QPainter* painter, const QRect& rect, const QPalette& palette, Edge edge, const QBrush* fill)
 {
     DevicePixels device(painter);
-    const QRect box = device.Map(rect);
+    const QRect box = device.map(rect);
     // Two logical lines as whole device pixels: at 1.5x, three; the outer line takes the odd one.
-    const int thickness = device.Lines(2), outer = (thickness + 1) / 2;
-    const EdgeColours colours = ColoursOf(edge, palette);
+    const int thickness = device.lines(2), outer = (thickness + 1) / 2;
+    const EdgeColours colours = coloursOf(edge, palette);
     for (int i = 0; i < thickness; ++i) {
         const QRect ring = box.adjusted(i, i, -i, -i);
         if (i < outer)
-            Ring(painter, ring, colours.outerTopLeft, colours.outerBottomRight);
+            drawRing(painter, ring, colours.outerTopLeft, colours.outerBottomRight);
         else
-            Ring(painter, ring, colours.innerTopLeft, colours.innerBottomRight);
+            drawRing(painter, ring, colours.innerTopLeft, colours.innerBottomRight);
     }
     if (fill)
         painter->fillRect(box.adjusted(thickness, thickness, -thickness, -thickness), *fill);
@@ -210,35 +210,35 @@ void ClassicStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
                 : option->palette.button();
             // A default button pressed goes flat, as the message box's OK does.
             if ((button->features & QStyleOptionButton::DefaultButton) && (state & State_Sunken)) {
-                DrawOutline(painter, option->rect, option->palette.dark().color(), &fill);
+                drawOutline(painter, option->rect, option->palette.dark().color(), &fill);
                 return;
             }
             if (state & (State_Raised | State_On | State_Sunken)) {
-                DrawEdge(painter, option->rect, option->palette, state & (State_Sunken | State_On) ? Edge::Pressed : Edge::Raised, &fill);
+                drawEdge(painter, option->rect, option->palette, state & (State_Sunken | State_On) ? Edge::Pressed : Edge::Raised, &fill);
                 return;
             }
         }
         break;
     case PE_FrameDefaultButton:
-        DrawOutline(painter, option->rect, option->palette.shadow().color());
+        drawOutline(painter, option->rect, option->palette.shadow().color());
         return;
     case PE_PanelLineEdit:
         if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option); frame && frame->lineWidth > 0) {
-            DrawEdge(painter, option->rect, option->palette, Edge::Sunken, &option->palette.base());
+            drawEdge(painter, option->rect, option->palette, Edge::Sunken, &option->palette.base());
             return;
         }
         break;
     case PE_FrameLineEdit:
-        DrawEdge(painter, option->rect, option->palette, Edge::Sunken);
+        drawEdge(painter, option->rect, option->palette, Edge::Sunken);
         return;
     case PE_FrameFocusRect:
         if (const auto* focus = qstyleoption_cast<const QStyleOptionFocusRect*>(option)) {
-            DrawFocusMark(painter, *focus, widget);
+            drawFocusMark(painter, *focus, widget);
             return;
         }
         break;
     case PE_IndicatorRadioButton:
-        DrawOptionCircle(painter, option, proxy()->pixelMetric(PM_ExclusiveIndicatorWidth, option, widget));
+        drawOptionCircle(painter, option, proxy()->pixelMetric(PM_ExclusiveIndicatorWidth, option, widget));
         return;
     default:
         break;

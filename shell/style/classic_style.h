@@ -13,7 +13,7 @@ enum class Edge { Raised, Pressed, Sunken };
 // Draws an edge along the inside of rect, and fills what it encloses when a fill
 // is given. On any screen the lines are whole device pixels, the same on all four
 // sides, together as thick as two logical pixels, and the fill meets them.
-void DrawEdge(QPainter* painter, const QRect& rect, const QPalette& palette, Edge edge, const QBrush* fill = nullptr);
+void drawEdge(QPainter* painter, const QRect& rect, const QPalette& palette, Edge edge, const QBrush* fill = nullptr);
 
 // Qt's Windows style draws its edges and option circles one device pixel thick,
 // which leaves a gap of the window's colour inside them above 1x, and its

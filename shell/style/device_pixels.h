@@ -24,9 +24,9 @@ public:
     DevicePixels(const DevicePixels&) = delete;
     DevicePixels& operator=(const DevicePixels&) = delete;
 
-    qreal Ratio() const { return toDevice.m11(); }
+    qreal ratio() const { return toDevice.m11(); }
     // Each side to its nearest device pixel boundary, so neighbours meet without a gap.
-    QRect Map(const QRect& logical) const
+    QRect map(const QRect& logical) const
     {
         const QRectF mapped = toDevice.mapRect(QRectF(logical));
         return QRect(QPoint(qRound(mapped.left()), qRound(mapped.top())), QPoint(qRound(mapped.right()), qRound(mapped.bottom())))
@@ -34,7 +34,7 @@ public:
     }
     // Logical pixels as whole device pixels, never fewer: the nearest, and on a
     // tie the thinner, which keeps clear of what lies inside.
-    int Lines(int logical) const { return std::max(logical, qCeil(logical * Ratio() - 0.5)); }
+    int lines(int logical) const { return std::max(logical, qCeil(logical * ratio() - 0.5)); }
 
 private:
     QPainter* painter;

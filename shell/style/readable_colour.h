@@ -7,11 +7,11 @@
 namespace zelmo {
 
 // The contrast of two colours as WCAG measures it, from 1:1 to 21:1.
-double ContrastRatio(const QColor& a, const QColor& b);
+double contrastRatio(const QColor& a, const QColor& b);
 
 // A desktop colour drawn on one of the forms' fixed backgrounds: the colour
 // itself where it reads at better than 3:1, else the nearest shade of its hue,
 // darker on a light background and lighter on a dark one, that does.
-QColor ReadableOn(const QColor& colour, const QColor& background);
+QColor readableOn(const QColor& colour, const QColor& background);
 
 } // namespace zelmo

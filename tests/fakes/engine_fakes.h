@@ -17,12 +17,12 @@ namespace zelmo::fakes {
 // "verdict", "entry" and "row N".
 class FakeBoard final : public BoardSurface {
 public:
-    void SetVerdict(std::string_view text) override { Write("verdict", text); }
-    void SetHistoryRow(int row, std::string_view text) override { Write(Row(row), text); }
-    void ClearEntry() override { Write("entry", ""); }
+    void setVerdict(std::string_view text) override { write("verdict", text); }
+    void setHistoryRow(int row, std::string_view text) override { write(rowName(row), text); }
+    void clearEntry() override { write("entry", ""); }
 
-    static std::string Row(int row) { return "row " + std::to_string(row); }
-    std::string Text(const std::string& control) const
+    static std::string rowName(int row) { return "row " + std::to_string(row); }
+    std::string text(const std::string& control) const
     {
         auto it = texts.find(control);
         return it == texts.end() ? std::string() : it->second;
@@ -31,7 +31,7 @@ public:
     std::vector<std::string> writes;
 
 private:
-    void Write(const std::string& control, std::string_view text)
+    void write(const std::string& control, std::string_view text)
     {
         texts[control] = std::string(text);
         writes.push_back(control);
@@ -46,7 +46,7 @@ struct ShownMessage {
 
 class FakeMessages final : public MessageService {
 public:
-    void ShowMessage(std::string_view text, std::string_view title, MessageIcon icon) override
+    void showMessage(std::string_view text, std::string_view title, MessageIcon icon) override
     {
         shown.push_back({std::string(text), std::string(title), icon});
         if (whileShown)
@@ -60,8 +60,8 @@ public:
 // Hands out the values it was given, in order, and records each seed.
 class ScriptedRandom final : public RandomSource {
 public:
-    void Seed(double seed) override { seeds.push_back(seed); }
-    float Next() override
+    void seed(double seed) override { seeds.push_back(seed); }
+    float next() override
     {
         if (values.empty())
             throw std::logic_error("the scripted random source ran dry");
@@ -70,14 +70,14 @@ public:
         return r;
     }
     // Queue the draws that produce these digits: the first one drawn as 1..9, the rest as 0..9.
-    void QueueDigit(int digit, bool first)
+    void queueDigit(int digit, bool first)
     {
         values.push_back(first ? (digit - 1 + 0.5f) / 9.0f : (digit + 0.5f) / 10.0f);
     }
-    void QueueSecret(const std::vector<int>& digits)
+    void queueSecret(const std::vector<int>& digits)
     {
         for (std::size_t i = 0; i < digits.size(); ++i)
-            QueueDigit(digits[i], i == 0);
+            queueDigit(digits[i], i == 0);
     }
     std::deque<float> values;
     std::vector<double> seeds;
@@ -85,14 +85,14 @@ public:
 
 class FixedClock final : public Clock {
 public:
-    double SecondsSinceMidnight() override
+    double secondsSinceMidnight() override
     {
         if (onRead)
             onRead();
         return now;
     }
     double now = 45296.25;
-    std::function<void()> onRead; // NewGame reads the clock once, to seed
+    std::function<void()> onRead; // newGame reads the clock once, to seed
 };
 
 } // namespace zelmo::fakes

@@ -16,32 +16,32 @@ namespace zelmo::fakes {
 // A site window that opens at once and closes when the test says so.
 class FakeBrowserHost final : public BrowserHost {
 public:
-    void Open(const SiteWindowSpec& site) override
+    void open(const SiteWindowSpec& site) override
     {
         if (onOpen)
             onOpen(site.id);
         ++opens;
         url = site.url;
-        open = true;
+        shown = true;
     }
-    bool IsOpen() const override { return open; }
-    void Close() override { open = false; }
-    void CloseByUser()
+    bool isOpen() const override { return shown; }
+    void close() override { shown = false; }
+    void closeByUser()
     {
-        open = false;
+        shown = false;
         emit closed();
     }
     std::function<void(ScreenId)> onOpen;
     int opens = 0;
     QString url;
-    bool open = false;
+    bool shown = false;
 };
 
 // Hands out fake hosts and keeps an eye on each, even after the game let it go.
 struct FakeBrowserHosts {
     std::vector<QPointer<FakeBrowserHost>> made;
     std::function<void(ScreenId)> onOpen; // given to every host made from now on
-    auto Factory()
+    auto factory()
     {
         return [this] {
             auto host = std::make_unique<FakeBrowserHost>();

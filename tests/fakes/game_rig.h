@@ -22,47 +22,47 @@ struct GameRig {
     SystemRandom random;
     FixedClock clock;
     FakeBrowserHosts hosts;
-    Composition game{messages, random, clock, hosts.Factory()};
+    Composition game{messages, random, clock, hosts.factory()};
     bool ended = false;
 
     GameRig()
     {
         // The game's own look: style, fonts and Qt's Russian texts, once per test program.
-        static const bool appearance = (InstallAppearance(*qApp), true);
+        static const bool appearance = (installAppearance(*qApp), true);
         Q_UNUSED(appearance);
-        game.screens.SetQuitHandler([this] { ended = true; });
-        game.Start();
+        game.screens.setQuitHandler([this] { ended = true; });
+        game.start();
     }
 
-    QWidget* Window(ScreenId id) { return game.screens.Instance(id).Window(); }
-    static ScreenId IdNamed(const QString& name)
+    QWidget* window(ScreenId id) { return game.screens.instance(id).localWindow(); }
+    static ScreenId idNamed(const QString& name)
     {
         for (ScreenId id : kAllScreens) {
-            if (name == ScreenName(id))
+            if (name == screenName(id))
                 return id;
         }
         qFatal("no screen %s", qPrintable(name));
     }
-    QWidget* WindowNamed(const QString& name) { return Window(IdNamed(name)); }
+    QWidget* windowNamed(const QString& name) { return window(idNamed(name)); }
 
     template <typename Control = QWidget>
-    Control* Find(ScreenId id, const char* name)
+    Control* find(ScreenId id, const char* name)
     {
-        auto* control = Window(id)->findChild<Control*>(QString::fromLatin1(name));
+        auto* control = window(id)->findChild<Control*>(QString::fromLatin1(name));
         if (!control)
             qFatal("no control %s", name);
         return control;
     }
 
     // A left click in the middle of a control, as a player makes it.
-    void Click(ScreenId id, const char* name) { QTest::mouseClick(Find(id, name), Qt::LeftButton); }
+    void click(ScreenId id, const char* name) { QTest::mouseClick(find(id, name), Qt::LeftButton); }
 
-    QStringList VisibleScreens() const
+    QStringList visibleScreens() const
     {
         QStringList names;
         for (ScreenId id : kAllScreens) {
-            if (game.screens.IsVisible(id))
-                names << ScreenName(id);
+            if (game.screens.isVisible(id))
+                names << screenName(id);
         }
         return names;
     }

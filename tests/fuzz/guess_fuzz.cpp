@@ -23,7 +23,7 @@ struct Rig {
     unsigned calls = 0;
 };
 
-void Require(bool condition)
+void require(bool condition)
 {
     if (!condition)
         std::abort();
@@ -41,19 +41,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view separator = data[0] & 4 ? "," : ".";
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
 
-    zelmo::VariantState& state = rig.engine.State(variant);
-    if (state.Attempt == 0 || ++rig.calls % 64 == 0) {
+    zelmo::VariantState& state = rig.engine.state(variant);
+    if (state.attempt == 0 || ++rig.calls % 64 == 0) {
         rig.clock.now += 0.25;
-        rig.engine.NewGame(variant);
+        rig.engine.newGame(variant);
     }
-    const auto guess = zelmo::ParseGuess(text, separator);
+    const auto guess = zelmo::parseGuess(text, separator);
     if (!guess)
         return 0;
-    rig.engine.EvaluateGuess(variant, *guess);
-    Require(state.Cows >= 0 && state.Bulls >= 0 && state.Cows + state.Bulls <= variant.digits);
-    if (state.GuessValid)
-        Require(*guess >= variant.lowerBound && *guess <= variant.upperBound);
-    if (state.Cows == variant.digits)
-        Require(state.Bulls == 0);
+    rig.engine.evaluateGuess(variant, *guess);
+    require(state.cows >= 0 && state.bulls >= 0 && state.cows + state.bulls <= variant.digits);
+    if (state.guessValid)
+        require(*guess >= variant.lowerBound && *guess <= variant.upperBound);
+    if (state.cows == variant.digits)
+        require(state.bulls == 0);
     return 0;
 }
