@@ -12,7 +12,7 @@
 #include "engine/engine.h"
 #include "engine/guess_input.h"
 #include "engine/texts.h"
-#include "shell/chosen_variant.h"
+#include "shell/variant_choice.h"
 #include "shell/kit/appearance.h"
 #include "shell/kit/controls.h"
 #include "shell/kit/spoken_notice.h"

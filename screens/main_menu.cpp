@@ -3,7 +3,7 @@
 #include "screens/main_menu.h"
 
 #include "engine/engine.h"
-#include "shell/chosen_variant.h"
+#include "shell/variant_choice.h"
 #include "shell/kit/appearance.h"
 #include "shell/kit/controls.h"
 #include "shell/screen_manager.h"

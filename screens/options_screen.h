@@ -5,7 +5,7 @@
 #include <array>
 
 #include "engine/game_variant.h"
-#include "shell/chosen_variant.h"
+#include "shell/variant_choice.h"
 #include "shell/kit/form_screen.h"
 
 class QLabel;

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "engine/seams.h"
-#include "shell/chosen_variant.h"
+#include "shell/variant_choice.h"
 
 namespace zelmo {
 
