@@ -20,6 +20,7 @@
 #include "app/composition.h"
 #include "app/run.h"
 #include "bench/proc_status.h"
+#include "tests/support/names.h"
 
 namespace {
 
@@ -60,9 +61,9 @@ QWidget* window(zelmo::Composition& game, ScreenId id)
     return game.screens.instance(id).localWindow();
 }
 
-QAbstractButton* button(zelmo::Composition& game, ScreenId id, const char* name)
+QAbstractButton* button(zelmo::Composition& game, const zelmo::names::Control& control)
 {
-    return window(game, id)->findChild<QAbstractButton*>(QString::fromLatin1(name));
+    return window(game, control.screen)->findChild<QAbstractButton*>(QString::fromLatin1(control.objectName));
 }
 
 // The CPU time that the display server has spent so far, in milliseconds, read
@@ -89,7 +90,7 @@ Shown showBoard(zelmo::Composition& game)
     const double server = serverCpuMs();
     QElapsedTimer timer;
     timer.start();
-    button(game, ScreenId::MainMenu, "CommandButton1")->click();
+    button(game, zelmo::names::menu.newGameButton)->click();
     window(game, ScreenId::GameBoard)->installEventFilter(&waiter);
     if (!waiter.painted)
         waiter.loop.exec();
@@ -108,7 +109,7 @@ void backToMenu(zelmo::Composition& game)
 {
     FrameWaiter waiter;
     window(game, ScreenId::MainMenu)->installEventFilter(&waiter);
-    button(game, ScreenId::GameBoard, "CommandButton1")->click();
+    button(game, zelmo::names::board.exitButton)->click();
     if (!waiter.painted)
         waiter.loop.exec();
     window(game, ScreenId::MainMenu)->removeEventFilter(&waiter);
@@ -143,7 +144,7 @@ void measure(zelmo::Composition& game)
     const long menuRss = procStatusKiB("VmRSS");
     const Shown first = firstShow(game);
     // One guess scored, as a player would have it.
-    auto* inp = window(game, ScreenId::GameBoard)->findChild<QLineEdit*>(QStringLiteral("inp"));
+    auto* inp = window(game, ScreenId::GameBoard)->findChild<QLineEdit*>(QLatin1String(zelmo::names::board.entryBox.objectName));
     inp->setFocus();
     inp->setText(QStringLiteral("1234"));
     emit inp->textEdited(inp->text());

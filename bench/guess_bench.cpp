@@ -42,8 +42,8 @@ int main(int argc, char* argv[])
     const double baseline = medianMicroseconds(&bare, rounds);
 
     zelmo::fakes::GameRig rig;
-    rig.click(zelmo::ScreenId::MainMenu, "CommandButton1");
-    auto* inp = rig.find<QLineEdit>(zelmo::ScreenId::GameBoard, "inp");
+    rig.click(zelmo::names::menu.newGameButton);
+    auto* inp = rig.find<QLineEdit>(zelmo::names::board.entryBox);
     inp->setFocus();
     double game = 0;
     // New games now and then keep the attempts within the history rows.

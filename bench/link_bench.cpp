@@ -16,6 +16,7 @@
 #include "app/run.h"
 #include "bench/proc_status.h"
 #include "shell/settings.h"
+#include "tests/support/names.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ int main(int argc, char* argv[])
     return zelmo::runZelmo(argc, argv, [](zelmo::Composition& game) {
         QTimer::singleShot(500, [&game] {
             QWidget* menu = game.screens.instance(zelmo::ScreenId::MainMenu).localWindow();
-            auto* link = menu->findChild<QWidget*>(QStringLiteral("Label6"));
+            auto* link = menu->findChild<QWidget*>(QLatin1String(zelmo::names::menu.siteLink.objectName));
             const long before = procStatusKiB("VmHWM");
             QElapsedTimer clock;
             clock.start();
@@ -61,7 +62,7 @@ int main(int argc, char* argv[])
             const long during = procStatusKiB("VmHWM");
             // Further clicks on the open link, against clicks on the title label, which does nothing.
             const qint64 secondNs = medianClickNs(link);
-            const qint64 baselineNs = medianClickNs(menu->findChild<QWidget*>(QStringLiteral("qwerty")));
+            const qint64 baselineNs = medianClickNs(menu->findChild<QWidget*>(QLatin1String(zelmo::names::menu.title.objectName)));
 
             std::printf("link click to site window on screen: %lld ms (the click handler itself: %.2f ms)\n", shownMs, clickNs / 1e6);
             std::printf("game peak RSS: before %.1f MiB, with the site window open %.1f MiB, ratio %.3f\n", before / 1024.0,

@@ -24,17 +24,17 @@ struct BoardRig : GameRig {
     explicit BoardRig(int digits = 4)
     {
         if (digits != 4) {
-            click(ScreenId::MainMenu, "Button4");
-            click(ScreenId::Options, digits == 3 ? "OptionButton1" : "OptionButton3");
-            click(ScreenId::Options, "Button1");
+            click(names::menu.optionsButton);
+            click(digits == 3 ? names::options.threeDigits : names::options.fiveDigits);
+            click(names::options.backButton);
         }
-        click(ScreenId::MainMenu, "CommandButton1");
+        click(names::menu.newGameButton);
         QApplication::setActiveWindow(window(ScreenId::GameBoard));
         inp()->setFocus();
     }
-    QLineEdit* inp() { return find<QLineEdit>(ScreenId::GameBoard, "inp"); }
-    QString text(const char* name) { return find<QLineEdit>(ScreenId::GameBoard, name)->text(); }
-    bool isShown(const char* name) { return find(ScreenId::GameBoard, name)->isVisible(); }
+    QLineEdit* inp() { return find<QLineEdit>(names::board.entryBox); }
+    QString text(const names::Control& box) { return find<QLineEdit>(box)->text(); }
+    bool isShown(const names::Control& control) { return find(control)->isVisible(); }
     const VariantState& state(int digits = 4) { return game.engine.state(variantWithDigits(digits)); }
     void type(const QString& text)
     {
@@ -96,16 +96,15 @@ void BoardTest::newBoardShowsPageOne()
 {
     BoardRig rig;
     for (int row = 1; row <= 13; ++row)
-        QCOMPARE(rig.find<QLabel>(ScreenId::GameBoard, QByteArray("Label" + QByteArray::number(row)).constData())->text(), QString::number(row));
+        QCOMPARE(rig.find<QLabel>(names::board.rowLabel(row))->text(), QString::number(row));
     for (int n = 1; n <= 28; ++n) {
-        const QByteArray name = "TextBox" + QByteArray::number(n);
-        QCOMPARE(rig.isShown(name.constData()), n <= 13);
-        QCOMPARE(rig.text(name.constData()), QString());
+        QCOMPARE(rig.isShown(names::board.historyRow(n)), n <= names::kRowsPerPage);
+        QCOMPARE(rig.text(names::board.historyRow(n)), QString());
     }
-    QVERIFY(rig.isShown("Button3"));
-    QVERIFY(!rig.isShown("Button4"));
-    QCOMPARE(rig.text("inp"), QString());
-    QCOMPARE(rig.text("pri"), QString());
+    QVERIFY(rig.isShown(names::board.nextPageButton));
+    QVERIFY(!rig.isShown(names::board.previousPageButton));
+    QCOMPARE(rig.text(names::board.entryBox), QString());
+    QCOMPARE(rig.text(names::board.verdictBox), QString());
 }
 
 void BoardTest::arrowsSwitchPages()
@@ -113,34 +112,34 @@ void BoardTest::arrowsSwitchPages()
     BoardRig rig;
     for (int i = 0; i < 14; ++i)
         rig.enter(rig.wrongGuess());
-    const QString row14 = rig.text("TextBox14");
+    const QString row14 = rig.text(names::board.historyRow(14));
     QVERIFY(!row14.isEmpty());
 
-    rig.click(ScreenId::GameBoard, "Button3");
+    rig.click(names::board.nextPageButton);
     for (int row = 1; row <= 13; ++row)
-        QCOMPARE(rig.find<QLabel>(ScreenId::GameBoard, QByteArray("Label" + QByteArray::number(row)).constData())->text(), QString::number(13 + row));
+        QCOMPARE(rig.find<QLabel>(names::board.rowLabel(row))->text(), QString::number(13 + row));
     for (int n = 1; n <= 28; ++n)
-        QCOMPARE(rig.isShown(QByteArray("TextBox" + QByteArray::number(n)).constData()), n >= 14 && n <= 26);
-    QVERIFY(!rig.isShown("Button3"));
-    QVERIFY(rig.isShown("Button4"));
-    QCOMPARE(rig.text("TextBox14"), row14);
+        QCOMPARE(rig.isShown(names::board.historyRow(n)), n >= 14 && n <= 26);
+    QVERIFY(!rig.isShown(names::board.nextPageButton));
+    QVERIFY(rig.isShown(names::board.previousPageButton));
+    QCOMPARE(rig.text(names::board.historyRow(14)), row14);
 
-    rig.click(ScreenId::GameBoard, "Button4");
-    QCOMPARE(rig.find<QLabel>(ScreenId::GameBoard, "Label13")->text(), QStringLiteral("13"));
-    QVERIFY(rig.isShown("TextBox1") && !rig.isShown("TextBox14"));
-    QVERIFY(rig.isShown("Button3") && !rig.isShown("Button4"));
+    rig.click(names::board.previousPageButton);
+    QCOMPARE(rig.find<QLabel>(names::board.rowLabel(13))->text(), QStringLiteral("13"));
+    QVERIFY(rig.isShown(names::board.historyRow(1)) && !rig.isShown(names::board.historyRow(14)));
+    QVERIFY(rig.isShown(names::board.nextPageButton) && !rig.isShown(names::board.previousPageButton));
 }
 
 void BoardTest::newGameKeepsThePage()
 {
     BoardRig rig;
     rig.enter(rig.wrongGuess());
-    rig.click(ScreenId::GameBoard, "Button3");
-    rig.click(ScreenId::GameBoard, "CommandButton1");
-    QVERIFY(!rig.text("TextBox1").isEmpty()); // kept while hidden
-    rig.click(ScreenId::MainMenu, "CommandButton1");
-    QVERIFY(rig.isShown("Button4") && rig.isShown("TextBox14"));
-    QCOMPARE(rig.text("TextBox1"), QString());
+    rig.click(names::board.nextPageButton);
+    rig.click(names::board.exitButton);
+    QVERIFY(!rig.text(names::board.historyRow(1)).isEmpty()); // kept while hidden
+    rig.click(names::menu.newGameButton);
+    QVERIFY(rig.isShown(names::board.previousPageButton) && rig.isShown(names::board.historyRow(14)));
+    QCOMPARE(rig.text(names::board.historyRow(1)), QString());
 }
 
 void BoardTest::everyNewBoardTakesTheKeysInInp_data()
@@ -148,10 +147,10 @@ void BoardTest::everyNewBoardTakesTheKeysInInp_data()
     // Where the last game left the focus, and the key or close request that left the board.
     QTest::addColumn<QString>("focus");
     QTest::addColumn<QString>("leave");
-    QTest::newRow("Return on \"Сдаюсь!\"") << "Button2" << "return";
-    QTest::newRow("Space on \"Выход\"") << "CommandButton1" << "space";
-    QTest::newRow("down arrow, then the title bar's close") << "Button3" << "close";
-    QTest::newRow("up arrow on page 2, then the title bar's close") << "Button4" << "close";
+    QTest::newRow("Return on \"Сдаюсь!\"") << "board.giveUpButton" << "return";
+    QTest::newRow("Space on \"Выход\"") << "board.exitButton" << "space";
+    QTest::newRow("down arrow, then the title bar's close") << "board.nextPageButton" << "close";
+    QTest::newRow("up arrow on page 2, then the title bar's close") << "board.previousPageButton" << "close";
 }
 
 void BoardTest::everyNewBoardTakesTheKeysInInp()
@@ -170,18 +169,19 @@ void BoardTest::everyNewBoardTakesTheKeysInInp()
         QCOMPARE(rig.messages.shown.size(), revealed);
         QVERIFY(board->isVisible());
         QCOMPARE(rig.state().attempt, 2);
-        QCOMPARE(rig.text("inp"), rig.wrongGuess());
+        QCOMPARE(rig.text(names::board.entryBox), rig.wrongGuess());
 
-        if (focus == QLatin1String("Button4") && rig.isShown("Button3"))
-            rig.click(ScreenId::GameBoard, "Button3");
-        rig.find(ScreenId::GameBoard, focus.toLatin1().constData())->setFocus(Qt::TabFocusReason);
+        const names::Control focused = names::controlLabelled(focus);
+        if (focused.objectName == names::board.previousPageButton.objectName && rig.isShown(names::board.nextPageButton))
+            rig.click(names::board.nextPageButton);
+        rig.find(focused)->setFocus(Qt::TabFocusReason);
         if (leave == QLatin1String("close"))
             board->close();
         else
             QTest::keyClick(QApplication::focusWidget(), leave == QLatin1String("return") ? Qt::Key_Return : Qt::Key_Space);
         QVERIFY(!board->isVisible());
 
-        rig.click(ScreenId::MainMenu, "CommandButton1");
+        rig.click(names::menu.newGameButton);
         QApplication::setActiveWindow(board); // as the window manager does
     }
 }
@@ -226,7 +226,7 @@ void BoardTest::commit()
         } else if (action == QLatin1String("tab")) {
             QTest::keyClick(rig.inp(), Qt::Key_Tab);
         } else if (action == QLatin1String("click")) {
-            rig.find(ScreenId::GameBoard, "Button2")->setFocus(Qt::MouseFocusReason);
+            rig.find(names::board.giveUpButton)->setFocus(Qt::MouseFocusReason);
         } else if (action == QLatin1String("window")) {
             QWidget other;
             other.show();
@@ -245,7 +245,7 @@ void BoardTest::commit()
         }
     }
     QCOMPARE(rig.state().attempt, scored ? 3 : 2);
-    QCOMPARE(rig.text("TextBox2").isEmpty(), !scored);
+    QCOMPARE(rig.text(names::board.historyRow(2)).isEmpty(), !scored);
 }
 
 void BoardTest::focusBackInInputWithTextSelected_data()
@@ -265,7 +265,7 @@ void BoardTest::focusBackInInputWithTextSelected()
     QCoreApplication::processEvents();
     QCOMPARE(QApplication::focusWidget(), rig.inp());
     QCOMPARE(rig.inp()->selectedText(), QStringLiteral("12"));
-    QCOMPARE(rig.text("pri"), QStringLiteral("Неправильный ввод"));
+    QCOMPARE(rig.text(names::board.verdictBox), QStringLiteral("Неправильный ввод"));
 }
 
 void BoardTest::verdictIsSaidToScreenReaders()
@@ -293,17 +293,17 @@ void BoardTest::verdictIsSaidToScreenReaders()
     for (int n = 0; n < guesses.size(); ++n) {
         rig.enter(guesses[n]);
         QCOMPARE(counter.shown, n + 1);
-        QCOMPARE(QAccessible::queryAccessibleInterface(notice)->text(QAccessible::Name), rig.text("pri"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(notice)->text(QAccessible::Name), rig.text(names::board.verdictBox));
         QCOMPARE(QApplication::focusWidget(), rig.inp());
     }
-    QCOMPARE(rig.text("pri"), QStringLiteral("ВЫ УГАДАЛИ ЧИСЛО ЗА 2 ПОПЫТОК!"));
+    QCOMPARE(rig.text(names::board.verdictBox), QStringLiteral("ВЫ УГАДАЛИ ЧИСЛО ЗА 2 ПОПЫТОК!"));
     QCOMPARE(notice->size(), QSize(0, 0)); // nothing to see
 
     // A verdict is said once: the next game's board, its verdict box empty, says nothing as it appears.
-    rig.click(ScreenId::GameBoard, "CommandButton1");
-    rig.click(ScreenId::MainMenu, "CommandButton1");
+    rig.click(names::board.exitButton);
+    rig.click(names::menu.newGameButton);
     QVERIFY(rig.window(ScreenId::GameBoard)->isVisible());
-    QCOMPARE(rig.text("pri"), QString());
+    QCOMPARE(rig.text(names::board.verdictBox), QString());
     QCOMPARE(counter.shown, int(guesses.size()));
     QVERIFY(!notice->isVisible());
 }
@@ -333,10 +333,10 @@ void BoardTest::conversion()
     rig.enter(typed);
     if (row.isEmpty()) {
         // 0123 arrives as 123, out of range for four digits.
-        QCOMPARE(rig.text("pri"), QStringLiteral("Неправильный ввод"));
+        QCOMPARE(rig.text(names::board.verdictBox), QStringLiteral("Неправильный ввод"));
         QCOMPARE(rig.state().attempt, 1);
     } else {
-        QVERIFY2(rig.text("TextBox1").startsWith(row), qPrintable(rig.text("TextBox1")));
+        QVERIFY2(rig.text(names::board.historyRow(1)).startsWith(row), qPrintable(rig.text(names::board.historyRow(1))));
     }
 }
 
@@ -345,14 +345,14 @@ void BoardTest::textThatIsNoNumberLeavesTheEngineAlone()
     BoardRig rig;
     rig.enter(rig.wrongGuess());
     const VariantState before = rig.state();
-    const QString row = rig.text("TextBox1");
+    const QString row = rig.text(names::board.historyRow(1));
     for (const QString typed : {"", "abc", "99999999999", "12e3"}) {
         rig.type(typed.isEmpty() ? QStringLiteral(" ") : typed);
         QTest::keyClick(rig.inp(), Qt::Key_Return);
-        QCOMPARE(rig.text("pri"), QStringLiteral("Неправильный ввод"));
+        QCOMPARE(rig.text(names::board.verdictBox), QStringLiteral("Неправильный ввод"));
         QVERIFY(rig.state() == before);
-        QCOMPARE(rig.text("TextBox1"), row);
-        QCOMPARE(rig.text("TextBox2"), QString());
+        QCOMPARE(rig.text(names::board.historyRow(1)), row);
+        QCOMPARE(rig.text(names::board.historyRow(2)), QString());
     }
 }
 
@@ -363,10 +363,10 @@ void BoardTest::aLongPasteStaysWhole()
     const QString pasted = QStringLiteral(" 1234").repeated(10000);
     QApplication::clipboard()->setText(pasted);
     QTest::keyClick(rig.inp(), Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(rig.text("inp").size(), pasted.size());
-    QCOMPARE(rig.text("inp"), pasted);
+    QCOMPARE(rig.text(names::board.entryBox).size(), pasted.size());
+    QCOMPARE(rig.text(names::board.entryBox), pasted);
     QTest::keyClick(rig.inp(), Qt::Key_Return);
-    QCOMPARE(rig.text("pri"), QStringLiteral("Неправильный ввод"));
+    QCOMPARE(rig.text(names::board.verdictBox), QStringLiteral("Неправильный ввод"));
     QCOMPARE(rig.state().attempt, 1);
 }
 
@@ -375,14 +375,14 @@ void BoardTest::lastTwoRowsAreNeverShown()
     BoardRig rig;
     for (int i = 0; i < 28; ++i)
         rig.enter(rig.wrongGuess());
-    const QString verdict = rig.text("pri");
-    QVERIFY(!rig.text("TextBox27").isEmpty() && !rig.text("TextBox28").isEmpty());
+    const QString verdict = rig.text(names::board.verdictBox);
+    QVERIFY(!rig.text(names::board.historyRow(27)).isEmpty() && !rig.text(names::board.historyRow(28)).isEmpty());
     rig.enter(rig.secret());
-    QCOMPARE(rig.text("pri"), QStringLiteral("ВЫ УГАДАЛИ ЧИСЛО ЗА 29 ПОПЫТОК!"));
-    QVERIFY(rig.text("pri") != verdict);
-    for (const char* page : {"Button3", "Button4"}) {
-        rig.click(ScreenId::GameBoard, page);
-        QVERIFY(!rig.isShown("TextBox27") && !rig.isShown("TextBox28"));
+    QCOMPARE(rig.text(names::board.verdictBox), QStringLiteral("ВЫ УГАДАЛИ ЧИСЛО ЗА 29 ПОПЫТОК!"));
+    QVERIFY(rig.text(names::board.verdictBox) != verdict);
+    for (const names::Control& page : {names::board.nextPageButton, names::board.previousPageButton}) {
+        rig.click(page);
+        QVERIFY(!rig.isShown(names::board.historyRow(27)) && !rig.isShown(names::board.historyRow(28)));
     }
 }
 
@@ -392,13 +392,13 @@ void BoardTest::optionChoice_data()
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QString>("selected");
 
-    QTest::newRow("click three") << QStringList{"click OptionButton1"} << "OptionButton1";
-    QTest::newRow("click five, then four") << QStringList{"click OptionButton3", "click OptionButton2"} << "OptionButton2";
-    QTest::newRow("click the selected one") << QStringList{"click OptionButton2"} << "OptionButton2";
-    QTest::newRow("Space on five") << QStringList{"space OptionButton3"} << "OptionButton3";
-    QTest::newRow("Space on the selected one") << QStringList{"space OptionButton2"} << "OptionButton2";
+    QTest::newRow("click three") << QStringList{"click options.threeDigits"} << "options.threeDigits";
+    QTest::newRow("click five, then four") << QStringList{"click options.fiveDigits", "click options.fourDigits"} << "options.fourDigits";
+    QTest::newRow("click the selected one") << QStringList{"click options.fourDigits"} << "options.fourDigits";
+    QTest::newRow("Space on five") << QStringList{"space options.fiveDigits"} << "options.fiveDigits";
+    QTest::newRow("Space on the selected one") << QStringList{"space options.fourDigits"} << "options.fourDigits";
     QTest::newRow("Space on three, then on the selected three")
-        << QStringList{"space OptionButton1", "space OptionButton1"} << "OptionButton1";
+        << QStringList{"space options.threeDigits", "space options.threeDigits"} << "options.threeDigits";
 }
 
 void BoardTest::optionChoice()
@@ -407,11 +407,11 @@ void BoardTest::optionChoice()
     QFETCH(QString, selected);
 
     GameRig rig;
-    rig.click(ScreenId::MainMenu, "Button4");
+    rig.click(names::menu.optionsButton);
     QApplication::setActiveWindow(rig.window(ScreenId::Options));
     for (const QString& step : steps) {
         const QStringList parts = step.split(QLatin1Char(' '));
-        auto* option = rig.find<QRadioButton>(ScreenId::Options, parts[1].toLatin1().constData());
+        auto* option = rig.find<QRadioButton>(names::controlLabelled(parts[1]));
         if (parts[0] == QLatin1String("click")) {
             QTest::mouseClick(option, Qt::LeftButton);
         } else {
@@ -419,8 +419,8 @@ void BoardTest::optionChoice()
             QTest::keyClick(option, Qt::Key_Space);
         }
     }
-    for (const char* name : {"OptionButton1", "OptionButton2", "OptionButton3"})
-        QCOMPARE(rig.find<QRadioButton>(ScreenId::Options, name)->isChecked(), selected == QLatin1String(name));
+    for (const names::Control& option : names::kDigitOptions)
+        QCOMPARE(rig.find<QRadioButton>(option)->isChecked(), selected == QLatin1String(option.label));
 }
 
 void BoardTest::optionKeys_data()
@@ -459,11 +459,12 @@ void BoardTest::optionKeys()
     QFETCH(int, focused);
 
     GameRig rig;
-    rig.click(ScreenId::MainMenu, "Button4");
+    rig.click(names::menu.optionsButton);
     QApplication::setActiveWindow(rig.window(ScreenId::Options));
-    const QByteArray names[] = {"OptionButton1", "OptionButton2", "OptionButton3", "Button1"};
-    rig.click(ScreenId::Options, names[start - 1].constData());
-    QCOMPARE(QApplication::focusWidget()->objectName(), names[start - 1]);
+    const names::Control order[] = {names::options.threeDigits, names::options.fourDigits, names::options.fiveDigits,
+                                    names::options.backButton};
+    rig.click(order[start - 1]);
+    QCOMPARE(QApplication::focusWidget(), rig.find(order[start - 1]));
     const std::map<QString, std::pair<Qt::Key, Qt::KeyboardModifiers>> press{
         {"Up", {Qt::Key_Up, {}}}, {"Down", {Qt::Key_Down, {}}}, {"Left", {Qt::Key_Left, {}}},
         {"Right", {Qt::Key_Right, {}}}, {"Tab", {Qt::Key_Tab, {}}}, {"Shift+Tab", {Qt::Key_Backtab, Qt::ShiftModifier}},
@@ -475,12 +476,12 @@ void BoardTest::optionKeys()
             QTest::keyClick(QApplication::focusWidget(), press.at(key).first, press.at(key).second);
     }
 
-    QCOMPARE(QApplication::focusWidget()->objectName(), names[focused - 1]);
+    QCOMPARE(QApplication::focusWidget(), rig.find(order[focused - 1]));
     for (int option = 1; option <= 3; ++option)
-        QCOMPARE(rig.find<QRadioButton>(ScreenId::Options, names[option - 1].constData())->isChecked(), option == selected);
+        QCOMPARE(rig.find<QRadioButton>(order[option - 1])->isChecked(), option == selected);
     // And the next game plays what the keys chose.
-    rig.click(ScreenId::Options, "Button1");
-    rig.click(ScreenId::MainMenu, "CommandButton1");
+    rig.click(names::options.backButton);
+    rig.click(names::menu.newGameButton);
     QCOMPARE(rig.game.engine.state(variantWithDigits(selected + 2)).attempt, 1);
 }
 
@@ -500,19 +501,19 @@ void BoardTest::choiceSurvivesVisits()
         QCOMPARE(rig.state(digits).attempt, 1);
         rig.enter(rig.wrongGuess(digits));
         QCOMPARE(rig.state(digits).attempt, 2);
-        rig.click(ScreenId::GameBoard, "Button2");
+        rig.click(names::board.giveUpButton);
         QCOMPARE(QString::fromStdString(rig.messages.shown.back().text), QStringLiteral("Я задумал число ") + rig.secret(digits));
 
         // Visit the options and the authors, then play again.
-        rig.click(ScreenId::MainMenu, "Button4");
-        const char* chosen = digits == 3 ? "OptionButton1" : digits == 4 ? "OptionButton2" : "OptionButton3";
-        QVERIFY(rig.find<QRadioButton>(ScreenId::Options, chosen)->isChecked());
-        rig.click(ScreenId::Options, chosen); // clicking the chosen one keeps it
-        QVERIFY(rig.find<QRadioButton>(ScreenId::Options, chosen)->isChecked());
-        rig.click(ScreenId::Options, "Button1");
-        rig.click(ScreenId::MainMenu, "CommandButton4");
-        rig.click(ScreenId::About, "CommandButton1");
-        rig.click(ScreenId::MainMenu, "CommandButton1");
+        rig.click(names::menu.optionsButton);
+        const names::Control chosen = names::kDigitOptions[variantWithDigits(digits).index];
+        QVERIFY(rig.find<QRadioButton>(chosen)->isChecked());
+        rig.click(chosen); // clicking the chosen one keeps it
+        QVERIFY(rig.find<QRadioButton>(chosen)->isChecked());
+        rig.click(names::options.backButton);
+        rig.click(names::menu.authorsButton);
+        rig.click(names::about.okButton);
+        rig.click(names::menu.newGameButton);
     }
     for (const GameVariant& other : kVariants) {
         if (other.digits != digits)

@@ -12,6 +12,10 @@
 #include <unistd.h>
 
 #include "shell/settings.h"
+#include "support/names.h"
+
+using zelmo::ScreenId;
+namespace names = zelmo::names;
 
 namespace {
 
@@ -49,10 +53,10 @@ void BrowserSmokeTest::reportsItsWindowAndEndsWithItsParent_data()
 
     const QString page = QStringLiteral("data:text/html,<title>Zelmo</title><p>Зорвинка</p>");
     const QStringList load{QStringLiteral("--report-load"), QStringLiteral("--url"), page};
-    QTest::newRow("first site") << "Form1" << load << "C"
+    QTest::newRow("first site") << QString::fromLatin1(names::window(ScreenId::Site1).objectName) << load << "C"
                                 << "loaded: ok; window: 312x213 \"" + QByteArray(zelmo::settings::Site1Title)
             + "\"; browser: 0,0 793x577; cursor: arrow";
-    QTest::newRow("second site") << "Form2" << load << "C"
+    QTest::newRow("second site") << QString::fromLatin1(names::window(ScreenId::Site2).objectName) << load << "C"
                                  << "loaded: ok; window: 312x213 \"" + QByteArray(zelmo::settings::Site2Title)
             + "\"; browser: -8,0 801x577; cursor: globe";
 
@@ -60,7 +64,7 @@ void BrowserSmokeTest::reportsItsWindowAndEndsWithItsParent_data()
     const QStringList text{QStringLiteral("--report-text"), QStringLiteral("--url"), refusingAddress()};
     const QByteArray russian("menu: Назад, Перезагрузить, Копировать; text: Не удается получить доступ к сайту");
     for (const char* language : {"C", "en_US.UTF-8", "de_DE.UTF-8"})
-        QTest::addRow("site not reached, %s", language) << "Form1" << text << language << russian;
+        QTest::addRow("site not reached, %s", language) << QString::fromLatin1(names::window(ScreenId::Site1).objectName) << text << language << russian;
 }
 
 void BrowserSmokeTest::reportsItsWindowAndEndsWithItsParent()

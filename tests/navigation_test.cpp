@@ -32,10 +32,10 @@ class StepLog : public QObject {
 public:
     explicit StepLog(GameRig& rig)
     {
-        rig.clock.onRead = [this] { steps << QStringLiteral("NewGame"); };
-        rig.hosts.onOpen = [this](ScreenId id) { steps << QStringLiteral("Show ") + screenName(id); };
+        rig.clock.onRead = [this] { steps << QStringLiteral("new game"); };
+        rig.hosts.onOpen = [this](ScreenId id) { steps << QStringLiteral("Show ") + QLatin1String(names::window(id).label); };
         rig.game.screens.setQuitHandler([this, &rig] {
-            steps << QStringLiteral("EndProgram");
+            steps << QStringLiteral("end");
             rig.ended = true;
         });
         qApp->installEventFilter(this);
@@ -46,17 +46,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) && watched->isWidgetType()
-            && static_cast<QWidget*>(watched)->isWindow() && isScreenName(watched->objectName()))
-            steps << (event->type() == QEvent::Show ? QStringLiteral("Show ") : QStringLiteral("Hide ")) + watched->objectName();
-        return false;
-    }
-
-private:
-    static bool isScreenName(const QString& name)
-    {
-        for (ScreenId id : kAllScreens) {
-            if (name == screenName(id))
-                return true;
+            && static_cast<QWidget*>(watched)->isWindow()) {
+            for (const names::Window& window : names::kWindows) {
+                if (watched->objectName() == QLatin1String(window.objectName))
+                    steps << (event->type() == QEvent::Show ? QStringLiteral("Show ") : QStringLiteral("Hide ")) + QLatin1String(window.label);
+            }
         }
         return false;
     }
@@ -101,10 +95,10 @@ void NavigationTest::cleanup()
 
 void NavigationTest::steps_data()
 {
-    // Each step is "Screen.Control" for a click, "Screen.Control:Key" for that key
-    // pressed on the focused control (Return, Enter or Space), or "Screen.close"
+    // Each step is "screen.control" for a click, "screen.control:Key" for that key
+    // pressed on the focused control (Return, Enter or Space), or "screen.close"
     // for a close request from the window's title bar (for a site window: the
-    // user closes it).
+    // user closes it), in the tests' names of screens and controls.
     // The last column is what the last step did, in order.
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QStringList>("visible");
@@ -114,46 +108,46 @@ void NavigationTest::steps_data()
     auto row = [](const char* name, QStringList steps, QStringList visible, QStringList order, bool ended = false) {
         QTest::newRow(name) << steps << visible << ended << order;
     };
-    const QString backToMenu1 = QStringLiteral("Show UserForm1");
-    row("start-up", {}, {"UserForm1"}, {});
-    row("new game", {"UserForm1.CommandButton1"}, {"UserForm2"}, {"Hide UserForm1", "NewGame", "Show UserForm2"});
-    row("options", {"UserForm1.Button4"}, {"Form3"}, {"Hide UserForm1", "Show Form3"});
-    row("options and back", {"UserForm1.Button4", "Form3.Button1"}, {"UserForm1"}, {"Hide Form3", backToMenu1});
-    row("authors", {"UserForm1.CommandButton4"}, {"UserForm3"}, {"Hide UserForm1", "Show UserForm3"});
-    row("authors and back", {"UserForm1.CommandButton4", "UserForm3.CommandButton1"}, {"UserForm1"}, {"Hide UserForm3", backToMenu1});
-    row("board exit", {"UserForm1.CommandButton1", "UserForm2.CommandButton1"}, {"UserForm1"}, {"Hide UserForm2", backToMenu1});
-    row("give up", {"UserForm1.CommandButton1", "UserForm2.Button2"}, {"UserForm1"}, {"Hide UserForm2", backToMenu1});
-    row("second game", {"UserForm1.CommandButton1", "UserForm2.CommandButton1", "UserForm1.CommandButton1"}, {"UserForm2"},
-        {"Hide UserForm1", "NewGame", "Show UserForm2"});
-    row("menu site link", {"UserForm1.Label6"}, {"UserForm1", "Form2"}, {"Show Form2"});
-    row("menu site link, then a game", {"UserForm1.Label6", "UserForm1.CommandButton1"}, {"UserForm2", "Form2"},
-        {"Hide UserForm1", "NewGame", "Show UserForm2"});
-    row("about first site", {"UserForm1.CommandButton4", "UserForm3.Label7"}, {"UserForm3", "Form1"}, {"Show Form1"});
-    row("about second site", {"UserForm1.CommandButton4", "UserForm3.Label9"}, {"UserForm3", "Form2"}, {"Show Form2"});
-    row("both sites, then Ok", {"UserForm1.CommandButton4", "UserForm3.Label7", "UserForm3.Label9", "UserForm3.CommandButton1"},
-        {"UserForm1", "Form1", "Form2"}, {"Hide UserForm3", backToMenu1});
-    row("about e-mail", {"UserForm1.CommandButton4", "UserForm3.Label6"}, {"Form4"}, {"Hide UserForm3", "Show Form4"});
-    row("e-mail window closed", {"UserForm1.CommandButton4", "UserForm3.Label6", "Form4.close"}, {"UserForm1"},
-        {backToMenu1, "Hide Form4"});
-    row("site closed while the e-mail window is open", {"UserForm1.CommandButton4", "UserForm3.Label7", "UserForm3.Label6", "Form1.close"},
-        {"Form4"}, {});
-    row("e-mail window closed beside a site", {"UserForm1.CommandButton4", "UserForm3.Label9", "UserForm3.Label6", "Form4.close"},
-        {"UserForm1", "Form2"}, {backToMenu1, "Hide Form4"});
-    row("site closed beside the menu", {"UserForm1.Label6", "Form2.close"}, {"UserForm1"}, {});
-    row("exit", {"UserForm1.CommandButton3"}, {}, {"Hide UserForm1", "EndProgram"}, true);
-    row("exit with a site open", {"UserForm1.Label6", "UserForm1.CommandButton3"}, {}, {"Hide UserForm1", "EndProgram"}, true);
-    row("options by Return", {"UserForm1.Button4:Return"}, {"Form3"}, {"Hide UserForm1", "Show Form3"});
-    row("back by keypad Enter", {"UserForm1.Button4:Space", "Form3.Button1:Enter"}, {"UserForm1"}, {"Hide Form3", backToMenu1});
-    row("new game by Return", {"UserForm1.CommandButton1:Return"}, {"UserForm2"}, {"Hide UserForm1", "NewGame", "Show UserForm2"});
-    row("board exit by Return", {"UserForm1.CommandButton1:Space", "UserForm2.CommandButton1:Return"}, {"UserForm1"},
-        {"Hide UserForm2", backToMenu1});
-    row("authors and Ok by Return", {"UserForm1.CommandButton4:Return", "UserForm3.CommandButton1:Return"}, {"UserForm1"},
-        {"Hide UserForm3", backToMenu1});
-    row("exit by Return", {"UserForm1.CommandButton3:Return"}, {}, {"Hide UserForm1", "EndProgram"}, true);
-    row("menu close request", {"UserForm1.close"}, {}, {"Hide UserForm1", "EndProgram"}, true);
-    row("board close request", {"UserForm1.CommandButton1", "UserForm2.close"}, {"UserForm1"}, {"Hide UserForm2", backToMenu1});
-    row("options close request", {"UserForm1.Button4", "Form3.close"}, {"UserForm1"}, {"Hide Form3", backToMenu1});
-    row("about close request", {"UserForm1.CommandButton4", "UserForm3.close"}, {"UserForm1"}, {"Hide UserForm3", backToMenu1});
+    const QString backToMenu1 = QStringLiteral("Show menu");
+    row("start-up", {}, {"menu"}, {});
+    row("new game", {"menu.newGameButton"}, {"board"}, {"Hide menu", "new game", "Show board"});
+    row("options", {"menu.optionsButton"}, {"options"}, {"Hide menu", "Show options"});
+    row("options and back", {"menu.optionsButton", "options.backButton"}, {"menu"}, {"Hide options", backToMenu1});
+    row("authors", {"menu.authorsButton"}, {"about"}, {"Hide menu", "Show about"});
+    row("authors and back", {"menu.authorsButton", "about.okButton"}, {"menu"}, {"Hide about", backToMenu1});
+    row("board exit", {"menu.newGameButton", "board.exitButton"}, {"menu"}, {"Hide board", backToMenu1});
+    row("give up", {"menu.newGameButton", "board.giveUpButton"}, {"menu"}, {"Hide board", backToMenu1});
+    row("second game", {"menu.newGameButton", "board.exitButton", "menu.newGameButton"}, {"board"},
+        {"Hide menu", "new game", "Show board"});
+    row("menu site link", {"menu.siteLink"}, {"menu", "site2"}, {"Show site2"});
+    row("menu site link, then a game", {"menu.siteLink", "menu.newGameButton"}, {"board", "site2"},
+        {"Hide menu", "new game", "Show board"});
+    row("about first site", {"menu.authorsButton", "about.site1Link"}, {"about", "site1"}, {"Show site1"});
+    row("about second site", {"menu.authorsButton", "about.site2Link"}, {"about", "site2"}, {"Show site2"});
+    row("both sites, then Ok", {"menu.authorsButton", "about.site1Link", "about.site2Link", "about.okButton"},
+        {"menu", "site1", "site2"}, {"Hide about", backToMenu1});
+    row("about e-mail", {"menu.authorsButton", "about.mailLink"}, {"mail"}, {"Hide about", "Show mail"});
+    row("e-mail window closed", {"menu.authorsButton", "about.mailLink", "mail.close"}, {"menu"},
+        {backToMenu1, "Hide mail"});
+    row("site closed while the e-mail window is open", {"menu.authorsButton", "about.site1Link", "about.mailLink", "site1.close"},
+        {"mail"}, {});
+    row("e-mail window closed beside a site", {"menu.authorsButton", "about.site2Link", "about.mailLink", "mail.close"},
+        {"menu", "site2"}, {backToMenu1, "Hide mail"});
+    row("site closed beside the menu", {"menu.siteLink", "site2.close"}, {"menu"}, {});
+    row("exit", {"menu.exitButton"}, {}, {"Hide menu", "end"}, true);
+    row("exit with a site open", {"menu.siteLink", "menu.exitButton"}, {}, {"Hide menu", "end"}, true);
+    row("options by Return", {"menu.optionsButton:Return"}, {"options"}, {"Hide menu", "Show options"});
+    row("back by keypad Enter", {"menu.optionsButton:Space", "options.backButton:Enter"}, {"menu"}, {"Hide options", backToMenu1});
+    row("new game by Return", {"menu.newGameButton:Return"}, {"board"}, {"Hide menu", "new game", "Show board"});
+    row("board exit by Return", {"menu.newGameButton:Space", "board.exitButton:Return"}, {"menu"},
+        {"Hide board", backToMenu1});
+    row("authors and Ok by Return", {"menu.authorsButton:Return", "about.okButton:Return"}, {"menu"},
+        {"Hide about", backToMenu1});
+    row("exit by Return", {"menu.exitButton:Return"}, {}, {"Hide menu", "end"}, true);
+    row("menu close request", {"menu.close"}, {}, {"Hide menu", "end"}, true);
+    row("board close request", {"menu.newGameButton", "board.close"}, {"menu"}, {"Hide board", backToMenu1});
+    row("options close request", {"menu.optionsButton", "options.close"}, {"menu"}, {"Hide options", backToMenu1});
+    row("about close request", {"menu.authorsButton", "about.close"}, {"menu"}, {"Hide about", backToMenu1});
 }
 
 void NavigationTest::steps()
@@ -168,7 +162,7 @@ void NavigationTest::steps()
     for (const QString& step : steps) {
         log.steps.clear();
         const QStringList parts = step.split(QLatin1Char('.'));
-        const ScreenId id = GameRig::idNamed(parts[0]);
+        const ScreenId id = names::screenLabelled(parts[0]);
         if (parts[1] == QLatin1String("close") && (id == ScreenId::Site1 || id == ScreenId::Site2)) {
             for (fakes::FakeBrowserHost* host : rig.hosts.made) {
                 if (host && host->isOpen() && host->url == siteWindow(id).url)
@@ -180,11 +174,11 @@ void NavigationTest::steps()
             const Qt::Key key = press[1] == QLatin1String("Return") ? Qt::Key_Return
                                 : press[1] == QLatin1String("Enter") ? Qt::Key_Enter
                                                                      : Qt::Key_Space;
-            QWidget* control = rig.find(id, press[0].toLatin1().constData());
+            QWidget* control = rig.find(names::controlLabelled(parts[0] + QLatin1Char('.') + press[0]));
             control->setFocus();
             QTest::keyClick(control, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
         } else {
-            rig.click(id, parts[1].toLatin1().constData());
+            rig.click(names::controlLabelled(step));
         }
         QCoreApplication::processEvents();
     }
@@ -208,7 +202,7 @@ void NavigationTest::newGameBeforeOptionsPlaysFourDigits()
     GameRig rig;
     QVERIFY(!rig.game.screens.exists(ScreenId::Options));
     QVERIFY(!rig.game.screens.exists(ScreenId::GameBoard));
-    rig.click(ScreenId::MainMenu, "CommandButton1");
+    rig.click(names::menu.newGameButton);
     QVERIFY(rig.game.screens.exists(ScreenId::Options));
     QVERIFY(!rig.game.screens.isVisible(ScreenId::Options));
     QCOMPARE(rig.game.engine.state(kFourDigits).attempt, 1);
@@ -219,8 +213,8 @@ void NavigationTest::rulesBoxOverTheMenu()
 {
     GameRig rig;
     bool menuShownBehind = false;
-    rig.messages.whileShown = [&](const fakes::ShownMessage&) { menuShownBehind = rig.visibleScreens() == QStringList{"UserForm1"}; };
-    rig.click(ScreenId::MainMenu, "CommandButton2");
+    rig.messages.whileShown = [&](const fakes::ShownMessage&) { menuShownBehind = rig.visibleScreens() == QStringList{"menu"}; };
+    rig.click(names::menu.rulesButton);
     QCOMPARE(rig.messages.shown.size(), 1u);
     QCOMPARE(rig.messages.shown[0].title, "Правила");
     QVERIFY(rig.messages.shown[0].icon == MessageIcon::Information);
@@ -234,26 +228,25 @@ void NavigationTest::rulesBoxOverTheMenu()
                             "можно сделать в меню-опции."));
     QCOMPARE(rules.size(), 516);
     QVERIFY(menuShownBehind);
-    QCOMPARE(rig.visibleScreens(), QStringList{"UserForm1"});
+    QCOMPARE(rig.visibleScreens(), QStringList{"menu"});
 }
 
 void NavigationTest::giveUpRevealsOverTheVisibleBoard()
 {
     GameRig rig;
-    rig.click(ScreenId::MainMenu, "CommandButton1");
+    rig.click(names::menu.newGameButton);
     QStringList visibleDuringReveal;
     rig.messages.whileShown = [&](const fakes::ShownMessage&) { visibleDuringReveal = rig.visibleScreens(); };
-    rig.click(ScreenId::GameBoard, "Button2");
-    QCOMPARE(visibleDuringReveal, QStringList{"UserForm2"});
+    rig.click(names::board.giveUpButton);
+    QCOMPARE(visibleDuringReveal, QStringList{"board"});
     QCOMPARE(rig.messages.shown.back().title, "Ха-ха-ха");
-    QCOMPARE(rig.visibleScreens(), QStringList{"UserForm1"});
+    QCOMPARE(rig.visibleScreens(), QStringList{"menu"});
 }
 
 void NavigationTest::realMessageBoxes_data()
 {
     // The screen and button that open the box, and what the box itself shows; %1 is the secret.
-    QTest::addColumn<QString>("screen");
-    QTest::addColumn<QString>("button");
+    QTest::addColumn<names::Control>("button");
     QTest::addColumn<int>("icon");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("text");
@@ -267,18 +260,17 @@ void NavigationTest::realMessageBoxes_data()
                                          "можно сделать в меню-опции.");
     const QString reveal = QStringLiteral("Я задумал число %1");
     const int information = int(MessageIcon::Information), none = int(MessageIcon::None);
-    QTest::newRow("rules") << "UserForm1" << "CommandButton2" << information << "Правила" << rules << 0;
-    QTest::newRow("reveal") << "UserForm2" << "Button2" << none << "Ха-ха-ха" << reveal << 0;
-    QTest::newRow("rules, Return") << "UserForm1" << "CommandButton2" << information << "Правила" << rules << int(Qt::Key_Return);
-    QTest::newRow("rules, Space") << "UserForm1" << "CommandButton2" << information << "Правила" << rules << int(Qt::Key_Space);
-    QTest::newRow("reveal, keypad Enter") << "UserForm2" << "Button2" << none << "Ха-ха-ха" << reveal << int(Qt::Key_Enter);
-    QTest::newRow("reveal, Escape") << "UserForm2" << "Button2" << none << "Ха-ха-ха" << reveal << int(Qt::Key_Escape);
+    QTest::newRow("rules") << names::menu.rulesButton << information << "Правила" << rules << 0;
+    QTest::newRow("reveal") << names::board.giveUpButton << none << "Ха-ха-ха" << reveal << 0;
+    QTest::newRow("rules, Return") << names::menu.rulesButton << information << "Правила" << rules << int(Qt::Key_Return);
+    QTest::newRow("rules, Space") << names::menu.rulesButton << information << "Правила" << rules << int(Qt::Key_Space);
+    QTest::newRow("reveal, keypad Enter") << names::board.giveUpButton << none << "Ха-ха-ха" << reveal << int(Qt::Key_Enter);
+    QTest::newRow("reveal, Escape") << names::board.giveUpButton << none << "Ха-ха-ха" << reveal << int(Qt::Key_Escape);
 }
 
 void NavigationTest::realMessageBoxes()
 {
-    QFETCH(QString, screen);
-    QFETCH(QString, button);
+    QFETCH(names::Control, button);
     QFETCH(int, icon);
     QFETCH(QString, caption);
     QFETCH(QString, text);
@@ -293,16 +285,18 @@ void NavigationTest::realMessageBoxes()
     static const bool appearance = (installAppearance(*qApp), true);
     Q_UNUSED(appearance);
     game.start();
-    if (screen == QLatin1String("UserForm2")) {
-        QTest::mouseClick(game.screens.instance(ScreenId::MainMenu).localWindow()->findChild<QWidget*>(QStringLiteral("CommandButton1")),
-                          Qt::LeftButton);
+    auto find = [&](const names::Control& control) {
+        return game.screens.instance(control.screen).localWindow()->findChild<QWidget*>(QLatin1String(control.objectName));
+    };
+    if (button.screen == ScreenId::GameBoard) {
+        QTest::mouseClick(find(names::menu.newGameButton), Qt::LeftButton);
         const VariantState& state = game.engine.state(kFourDigits);
         QString secret;
         for (int i = 1; i <= 4; ++i)
             secret += QString::number(state.secretDigits[i]);
         text = text.arg(secret);
     }
-    QWidget* window = game.screens.instance(fakes::GameRig::idNamed(screen)).localWindow();
+    QWidget* window = game.screens.instance(button.screen).localWindow();
     // The box stands over the active window. A Wayland compositor activates none
     // for a test, and Weston's XWayland not always: the owner is then unknown.
     const bool activates = QGuiApplication::platformName() != QLatin1String("wayland") && QTest::qWaitForWindowActive(window);
@@ -315,7 +309,8 @@ void NavigationTest::realMessageBoxes()
         bool box = false;
         int icon = -1;
         bool iconDrawn = false;
-        QString caption, text, owner;
+        QString caption, text;
+        QWidget* owner = nullptr;
         QStringList buttons;
         QAccessible::Role role = QAccessible::NoRole;
         QString spokenName;
@@ -332,7 +327,7 @@ void NavigationTest::realMessageBoxes()
         seen.iconDrawn = !box->iconPixmap().isNull();
         seen.caption = box->windowTitle();
         seen.text = box->text();
-        seen.owner = box->parentWidget() ? box->parentWidget()->window()->objectName() : QString();
+        seen.owner = box->parentWidget() ? box->parentWidget()->window() : nullptr;
         for (QAbstractButton* each : box->buttons()->buttons())
             seen.buttons << QStringLiteral("%1 %2").arg(int(box->buttons()->standardButton(each))).arg(each->text());
         // Screen readers announce an alert with its title.
@@ -355,7 +350,7 @@ void NavigationTest::realMessageBoxes()
             box->reject(); // so that the test goes on to fail
     });
     reader.start(10);
-    QTest::mouseClick(window->findChild<QWidget*>(button), Qt::LeftButton);
+    QTest::mouseClick(find(button), Qt::LeftButton);
 
     QVERIFY(seen.box);
     QCOMPARE(seen.icon, icon);
@@ -363,7 +358,7 @@ void NavigationTest::realMessageBoxes()
     QCOMPARE(seen.caption, caption);
     QCOMPARE(seen.text, text);
     if (activates)
-        QCOMPARE(seen.owner, screen); // over the window whose button opened it
+        QCOMPARE(seen.owner, window); // over the window whose button opened it
     QCOMPARE(seen.buttons, QStringList{QStringLiteral("%1 OK").arg(int(QDialogButtonBox::Ok))});
     QCOMPARE(seen.role, QAccessible::AlertMessage);
     QCOMPARE(seen.spokenName, caption);
@@ -376,10 +371,10 @@ void NavigationTest::realMessageBoxes()
 void NavigationTest::linkWindowsOpenOnceAndReopenAfterClose()
 {
     GameRig rig;
-    rig.click(ScreenId::MainMenu, "Label6");
-    rig.click(ScreenId::MainMenu, "CommandButton4");
-    rig.click(ScreenId::About, "Label9");
-    rig.click(ScreenId::About, "Label9");
+    rig.click(names::menu.siteLink);
+    rig.click(names::menu.authorsButton);
+    rig.click(names::about.site2Link);
+    rig.click(names::about.site2Link);
     QCOMPARE(rig.hosts.made.size(), 1u);
     QCOMPARE(rig.hosts.made[0]->opens, 1);
     QCOMPARE(rig.hosts.made[0]->url, QString::fromUtf8(settings::Site2Url));
@@ -388,9 +383,9 @@ void NavigationTest::linkWindowsOpenOnceAndReopenAfterClose()
     QCoreApplication::processEvents();
     QVERIFY(!rig.game.screens.exists(ScreenId::Site2));
     QVERIFY(rig.hosts.made[0].isNull());
-    QCOMPARE(rig.visibleScreens(), QStringList{"UserForm3"});
+    QCOMPARE(rig.visibleScreens(), QStringList{"about"});
 
-    rig.click(ScreenId::About, "Label9");
+    rig.click(names::about.site2Link);
     QCOMPARE(rig.hosts.made.size(), 2u);
     QCOMPARE(rig.hosts.made[1]->opens, 1);
 }
@@ -398,12 +393,12 @@ void NavigationTest::linkWindowsOpenOnceAndReopenAfterClose()
 void NavigationTest::endProgramClosesLinkWindows()
 {
     GameRig rig;
-    rig.click(ScreenId::MainMenu, "Label6");
-    rig.click(ScreenId::MainMenu, "CommandButton4");
-    rig.click(ScreenId::About, "Label7");
-    rig.click(ScreenId::About, "CommandButton1");
+    rig.click(names::menu.siteLink);
+    rig.click(names::menu.authorsButton);
+    rig.click(names::about.site1Link);
+    rig.click(names::about.okButton);
     QCOMPARE(rig.hosts.made.size(), 2u);
-    rig.click(ScreenId::MainMenu, "CommandButton3");
+    rig.click(names::menu.exitButton);
     QVERIFY(rig.ended);
     QVERIFY(rig.hosts.made[0].isNull() && rig.hosts.made[1].isNull());
     QCOMPARE(rig.visibleScreens(), QStringList{});
@@ -412,8 +407,8 @@ void NavigationTest::endProgramClosesLinkWindows()
 void NavigationTest::mailLinkHandsOverMailUrlOnce()
 {
     GameRig rig;
-    rig.click(ScreenId::MainMenu, "CommandButton4");
-    rig.click(ScreenId::About, "Label6");
+    rig.click(names::menu.authorsButton);
+    rig.click(names::about.mailLink);
     QWidget* mail = rig.window(ScreenId::Mail);
     QCOMPARE(catcher.urls, QList<QUrl>{QUrl(QString::fromUtf8(settings::MailUrl))});
     QVERIFY(catcher.urls[0].toString() != QString::fromUtf8(settings::MailText));

@@ -70,10 +70,10 @@ void PictureDataTest::boardPlaysWithItsPictureBoxEmpty()
     QVERIFY(!openPictureData(missing));
 
     GameRig rig;
-    rig.click(GameRig::idNamed(QStringLiteral("UserForm1")), "CommandButton1");
-    QWidget* board = rig.windowNamed(QStringLiteral("UserForm2"));
+    rig.click(names::menu.newGameButton);
+    QWidget* board = rig.window(ScreenId::GameBoard);
     QVERIFY(QTest::qWaitForWindowExposed(board));
-    QWidget* box = board->findChild<QWidget*>(QStringLiteral("Image1"));
+    QWidget* box = rig.find(names::board.picture);
     QVERIFY(box && box->isVisible());
     // Inside its 1 px border the box shows the window's colour, at any ratio.
     const QImage shown =
@@ -89,8 +89,8 @@ void PictureDataTest::boardPlaysWithItsPictureBoxEmpty()
     QVERIFY(shown.pixel(0, 0) != window); // the border is still drawn
 
     // A guess is still scored: it lands in the history's first row.
-    auto* entry = board->findChild<QLineEdit*>(QStringLiteral("inp"));
-    auto* firstRow = board->findChild<QLineEdit*>(QStringLiteral("TextBox1"));
+    auto* entry = rig.find<QLineEdit>(names::board.entryBox);
+    auto* firstRow = rig.find<QLineEdit>(names::board.historyRow(1));
     QVERIFY(entry && firstRow);
     QApplication::setActiveWindow(board);
     entry->setFocus();

@@ -31,18 +31,18 @@ namespace {
 QString checkBoard(GameRig& rig)
 {
     QWidget* board = rig.window(ScreenId::GameBoard);
-    auto shown = [board](const QString& name) { return board->findChild<QWidget*>(name)->isVisibleTo(board); };
-    const bool second = shown(QStringLiteral("Button4"));
-    if (second == shown(QStringLiteral("Button3")))
+    auto shown = [&](const names::Control& control) { return rig.find(control)->isVisibleTo(board); };
+    const bool second = shown(names::board.previousPageButton);
+    if (second == shown(names::board.nextPageButton))
         return QStringLiteral("exactly one page arrow must show");
-    for (int n = 1; n <= 28; ++n) {
-        const bool expected = n <= 26 && (n > 13) == second;
-        if (shown(QStringLiteral("TextBox%1").arg(n)) != expected)
-            return QStringLiteral("TextBox%1 on the wrong page").arg(n);
+    for (int n = 1; n <= kHistoryRows; ++n) {
+        const bool expected = n <= 2 * names::kRowsPerPage && (n > names::kRowsPerPage) == second;
+        if (shown(names::board.historyRow(n)) != expected)
+            return QStringLiteral("history row %1 on the wrong page").arg(n);
     }
-    for (int row = 1; row <= 13; ++row) {
-        if (board->findChild<QLabel*>(QStringLiteral("Label%1").arg(row))->text() != QString::number(second ? row + 13 : row))
-            return QStringLiteral("Label%1 has the other page's number").arg(row);
+    for (int row = 1; row <= names::kRowsPerPage; ++row) {
+        if (rig.find<QLabel>(names::board.rowLabel(row))->text() != QString::number(second ? row + names::kRowsPerPage : row))
+            return QStringLiteral("row label %1 has the other page's number").arg(row);
     }
     for (const GameVariant& variant : kVariants) {
         const VariantState& s = rig.game.engine.state(variant);
@@ -88,14 +88,14 @@ void RandomEventsTest::thousandsOfEvents()
         if (action < (onBoard ? 3 : 8)) {
             QList<QWidget*> targets;
             for (QWidget* w : window->findChildren<QWidget*>()) {
-                if (w->isVisibleTo(window) && !w->objectName().isEmpty() && w->objectName() != QLatin1String("CommandButton3"))
+                if (w->isVisibleTo(window) && !w->objectName().isEmpty() && w != rig.find(names::menu.exitButton))
                     targets << w;
             }
             QWidget* target = targets[random.bounded(qsizetype(targets.size()))];
-            afterMailLink = visible.front() == ScreenId::About && target->objectName() == QLatin1String("Label6");
+            afterMailLink = visible.front() == ScreenId::About && target == rig.find(names::about.mailLink);
             QTest::mouseClick(target, Qt::LeftButton);
         } else if (action < 9 && onBoard) {
-            auto* inp = rig.find<QLineEdit>(ScreenId::GameBoard, "inp");
+            auto* inp = rig.find<QLineEdit>(names::board.entryBox);
             inp->setFocus();
             if (random.bounded(2)) {
                 // Mostly a well-formed guess of three to five different digits.

@@ -52,7 +52,7 @@ void SettingsTest::labelsShowMarkupAsText()
     QFETCH(bool, link);
     QWidget form;
     const QString text = QString::fromUtf8(settings::AuthorsText);
-    const ControlLook look{"Label3", {0, 0, 300, 24}, text, QFont(), Qt::black, Qt::white};
+    const ControlLook look{"authors", {0, 0, 300, 24}, text, QFont(), Qt::black, Qt::white};
     QLabel* made = link ? makeLinkLabel(&form, look) : makeLabel(&form, look);
 
     QLabel asText(&form), asMarkup(&form);

@@ -19,6 +19,7 @@
 #include "shell/kit/appearance.h"
 #include "shell/kit/message_box.h"
 #include "shell/pictures/pictures.h"
+#include "tests/support/names.h"
 
 namespace {
 
@@ -130,22 +131,25 @@ int main(int argc, char* argv[])
     zelmo::Composition game(messages, random, clock, zelmo::defaultBrowserHosts());
     using zelmo::ScreenId;
     auto window = [&](ScreenId id) { return game.screens.instance(id).localWindow(); };
+    auto find = [&](const zelmo::names::Control& control) {
+        return window(control.screen)->findChild<QWidget*>(QLatin1String(control.objectName));
+    };
 
     saveForm(window(ScreenId::MainMenu), QStringLiteral("main-menu"));
     messages.name = QStringLiteral("rules-box");
-    QTest::mouseClick(window(ScreenId::MainMenu)->findChild<QWidget*>(QStringLiteral("CommandButton2")), Qt::LeftButton);
+    QTest::mouseClick(find(zelmo::names::menu.rulesButton), Qt::LeftButton);
     saveForm(window(ScreenId::Options), QStringLiteral("options"));
     saveForm(window(ScreenId::About), QStringLiteral("about"));
 
     // A game in progress: a few guesses, one of them rejected.
     game.engine.newGame(zelmo::kFourDigits);
-    auto* inp = window(ScreenId::GameBoard)->findChild<QLineEdit*>(QStringLiteral("inp"));
+    auto* inp = qobject_cast<QLineEdit*>(find(zelmo::names::board.entryBox));
     for (int guess : {1234, 5678, 9012, 3456, 7890, 2589, 1122}) {
         inp->setText(QString::number(guess));
         game.engine.evaluateGuess(zelmo::kFourDigits, guess);
     }
     saveForm(window(ScreenId::GameBoard), QStringLiteral("board"));
-    QTest::mouseClick(window(ScreenId::GameBoard)->findChild<QWidget*>(QStringLiteral("Button3")), Qt::LeftButton);
+    QTest::mouseClick(find(zelmo::names::board.nextPageButton), Qt::LeftButton);
     saveForm(window(ScreenId::GameBoard), QStringLiteral("board-page2"));
     messages.name = QStringLiteral("reveal-box");
     game.engine.revealSecret(zelmo::kFourDigits);

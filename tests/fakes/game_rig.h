@@ -13,6 +13,7 @@
 #include "fakes/engine_fakes.h"
 #include "fakes/fake_browser_host.h"
 #include "shell/kit/appearance.h"
+#include "support/names.h"
 
 namespace zelmo::fakes {
 
@@ -35,36 +36,27 @@ struct GameRig {
     }
 
     QWidget* window(ScreenId id) { return game.screens.instance(id).localWindow(); }
-    static ScreenId idNamed(const QString& name)
-    {
-        for (ScreenId id : kAllScreens) {
-            if (name == screenName(id))
-                return id;
-        }
-        qFatal("no screen %s", qPrintable(name));
-    }
-    QWidget* windowNamed(const QString& name) { return window(idNamed(name)); }
 
-    template <typename Control = QWidget>
-    Control* find(ScreenId id, const char* name)
+    template <typename Widget = QWidget>
+    Widget* find(const names::Control& control)
     {
-        auto* control = window(id)->findChild<Control*>(QString::fromLatin1(name));
-        if (!control)
-            qFatal("no control %s", name);
-        return control;
+        auto* found = window(control.screen)->findChild<Widget*>(QString::fromLatin1(control.objectName));
+        if (!found)
+            qFatal("no control %s", control.label);
+        return found;
     }
 
     // A left click in the middle of a control, as a player makes it.
-    void click(ScreenId id, const char* name) { QTest::mouseClick(find(id, name), Qt::LeftButton); }
+    void click(const names::Control& control) { QTest::mouseClick(find(control), Qt::LeftButton); }
 
     QStringList visibleScreens() const
     {
-        QStringList names;
+        QStringList shown;
         for (ScreenId id : kAllScreens) {
             if (game.screens.isVisible(id))
-                names << screenName(id);
+                shown << QLatin1String(names::window(id).label);
         }
-        return names;
+        return shown;
     }
 };
 

@@ -1,0 +1,296 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Zelmo team
+// The widget kit under the desktop's palettes: the forms stay readable under a
+// dark one or a pale highlight, greyed-out boxes keep their hue, and each
+// surface takes its cursor.
+
+#include <QDesktopServices>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QTest>
+
+#include "fakes/game_rig.h"
+#include "fakes/url_catcher.h"
+#include "shell/kit/appearance.h"
+#include "support/drawn.h"
+#include "support/names.h"
+
+using namespace zelmo;
+using namespace zelmo::drawn;
+using fakes::GameRig;
+
+namespace {
+
+// The texts and marks whose colours the desktop's palette names.
+enum class Mark { TypedDigits, HistoryRow, PageArrow, Verdict, ChosenDot, ButtonEdge };
+
+// How well one mark reads, from the drawn pixels; a button edge that is not
+// raised (light above, dark below) counts as unreadable.
+double legibility(GameRig& rig, Mark mark)
+{
+    auto inside = [](QWidget* control) { return control->rect().adjusted(3, 3, -3, -3); };
+    auto grab = [](QWidget* control) { return control->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    rig.window(ScreenId::GameBoard)->show();
+    switch (mark) {
+    case Mark::TypedDigits: {
+        auto* inp = rig.find<QLineEdit>(names::board.entryBox);
+        inp->setText(QStringLiteral("1234"));
+        inp->deselect();
+        return inkContrast(grab(inp), inside(inp).adjusted(0, 0, -40, 0)); // clear of the cursor
+    }
+    case Mark::HistoryRow: {
+        auto* row = rig.find<QLineEdit>(names::board.historyRow(2));
+        row->setText(QStringLiteral("5678 - 0; 2"));
+        return inkContrast(grab(row), inside(row));
+    }
+    case Mark::PageArrow: {
+        QWidget* arrow = rig.find(names::board.nextPageButton);
+        return inkContrast(grab(arrow), inside(arrow));
+    }
+    case Mark::Verdict: {
+        auto* pri = rig.find<QLineEdit>(names::board.verdictBox);
+        pri->setText(QStringLiteral("Неправильный ввод"));
+        return inkContrast(grab(pri), inside(pri));
+    }
+    case Mark::ChosenDot: {
+        auto centre = [&](const names::Control& name) {
+            auto* option = rig.find<QRadioButton>(name);
+            QStyleOptionButton styleOption;
+            styleOption.initFrom(option);
+            const QRectF circle = option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &styleOption, option);
+            return pixelAt(grab(option), circle.center());
+        };
+        return contrast(centre(names::options.fourDigits), centre(names::options.threeDigits));
+    }
+    case Mark::ButtonEdge: {
+        QWidget* button = rig.find(names::board.exitButton);
+        const QImage image = grab(button);
+        const QColor top = pixelAt(image, {button->width() / 2.0, 0}), bottom = pixelAt(image, {button->width() / 2.0, button->height() - 0.5});
+        return top.lightness() > bottom.lightness() ? contrast(top, bottom) : 1.0;
+    }
+    }
+    return 0;
+}
+
+} // namespace
+
+class KitTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cursors();
+    void darkDesktopPalette_data();
+    void darkDesktopPalette();
+    void systemColoursReadOnFixedBackgrounds_data();
+    void systemColoursReadOnFixedBackgrounds();
+    void lightDesktopPaletteIsFollowed();
+    void halfDarkPalettesCountAsDark_data();
+    void halfDarkPalettesCountAsDark();
+    void greyedOutText_data();
+    void greyedOutText();
+
+private:
+    fakes::UrlCatcher catcher;
+};
+
+void KitTest::initTestCase()
+{
+    // The e-mail window hands its address over on showing: nothing reaches a real mail program.
+    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &catcher, "handle");
+}
+
+void KitTest::cleanupTestCase()
+{
+    QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+}
+
+void KitTest::cursors()
+{
+    GameRig rig;
+    // Once a screen has been drawn: link labels show the hand; every other
+    // control the standard pointer; the bare surface the screen cursor.
+    for (ScreenId id : {ScreenId::MainMenu, ScreenId::GameBoard, ScreenId::About, ScreenId::Options}) {
+        QWidget* window = rig.window(id);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTRY_COMPARE(window->cursor().shape(), Qt::BitmapCursor);
+        QCOMPARE(window->cursor().hotSpot(), QPoint(0, 0));
+        for (QWidget* child : window->findChildren<QWidget*>()) {
+            const bool link = child->inherits("zelmo::LinkLabel");
+            if (link) {
+                QCOMPARE(child->cursor().shape(), Qt::BitmapCursor);
+                QCOMPARE(child->cursor().hotSpot(), QPoint(12, 1));
+            } else if (!qobject_cast<QLineEdit*>(child)) {
+                QCOMPARE(child->cursor().shape(), Qt::ArrowCursor);
+            }
+        }
+    }
+}
+
+void KitTest::darkDesktopPalette_data()
+{
+    QTest::addColumn<int>("mark");
+    QTest::newRow("typed digits in inp") << int(Mark::TypedDigits);
+    QTest::newRow("history row 2") << int(Mark::HistoryRow);
+    QTest::newRow("page arrow") << int(Mark::PageArrow);
+    QTest::newRow("pri's verdict") << int(Mark::Verdict);
+    QTest::newRow("chosen option's dot against an unchosen circle") << int(Mark::ChosenDot);
+    QTest::newRow("button edges") << int(Mark::ButtonEdge);
+}
+
+void KitTest::darkDesktopPalette()
+{
+    QFETCH(int, mark);
+    double standard = 0, dark = 0;
+    {
+        GameRig rig;
+        standard = legibility(rig, Mark(mark));
+    }
+    {
+        DesktopPalette desktop(darkPalette());
+        GameRig rig;
+        dark = legibility(rig, Mark(mark));
+    }
+    const QByteArray figures = QByteArray::number(dark, 'f', 1) + ":1 under the dark palette, " + QByteArray::number(standard, 'f', 1)
+        + ":1 under the default one";
+    QVERIFY2(dark >= 0.8 * standard && dark >= std::min(3.0, standard), figures);
+    // The desktop turns dark while the game runs.
+    {
+        GameRig rig;
+        DesktopPalette desktop(darkPalette());
+        dark = legibility(rig, Mark(mark));
+    }
+    QVERIFY2(dark >= 0.8 * standard && dark >= std::min(3.0, standard), QByteArray::number(dark, 'f', 1) + ":1 after turning dark");
+    // The light scheme is the toolkit's own, which this test platform gives.
+    const QPalette light = formPalette(darkPalette()), toolkit = QApplication::palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const QColor mine = light.color(group, QPalette::ColorRole(role)), own = toolkit.color(group, QPalette::ColorRole(role));
+            QVERIFY2(mine.rgba() == own.rgba(), qPrintable(QStringLiteral("group %1 role %2: %3 against %4").arg(group).arg(role).arg(mine.name(QColor::HexArgb), own.name(QColor::HexArgb))));
+        }
+    }
+}
+
+void KitTest::systemColoursReadOnFixedBackgrounds_data()
+{
+    // Desktop palettes as their themes give them: window, text, highlight.
+    QTest::addColumn<QColor>("window");
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<QColor>("highlight");
+    QTest::newRow("Qt's own") << QColor(0xef, 0xef, 0xef) << QColor(Qt::black) << QColor(0x30, 0x8c, 0xc6);
+    QTest::newRow("Adwaita") << QColor(0xf6, 0xf5, 0xf4) << QColor(0x2e, 0x34, 0x36) << QColor(0x35, 0x84, 0xe4);
+    QTest::newRow("Adwaita dark") << QColor(0x35, 0x35, 0x35) << QColor(0xee, 0xee, 0xec) << QColor(0x15, 0x53, 0x9e);
+    QTest::newRow("HighContrast") << QColor(Qt::white) << QColor(Qt::black) << QColor(0x1a, 0x5f, 0xb4);
+    QTest::newRow("a pale highlight") << QColor(0xef, 0xef, 0xef) << QColor(Qt::black) << QColor(0xff, 0xd0, 0xd0);
+}
+
+void KitTest::systemColoursReadOnFixedBackgrounds()
+{
+    QFETCH(QColor, window);
+    QFETCH(QColor, text);
+    QFETCH(QColor, highlight);
+    QPalette desktop(text, window);
+    desktop.setColor(QPalette::Highlight, highlight);
+    DesktopPalette scope(desktop);
+    GameRig rig;
+    // The texts drawn in the highlight colour, as they are drawn.
+    for (const names::Control& name : {names::about.authors, names::about.mailHeading, names::about.sitesHeading, names::about.andLabel,
+                                       names::menu.newGameButton, names::menu.optionsButton, names::menu.authorsButton,
+                                       names::menu.exitButton}) {
+        QWidget* control = rig.find(name);
+        const QImage grab = control->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const double contrast = inkContrast(grab, control->rect());
+        QVERIFY2(contrast >= 3.0, qPrintable(QStringLiteral("%1: %2:1").arg(QLatin1String(name.label)).arg(contrast, 0, 'f', 2)));
+    }
+}
+
+void KitTest::lightDesktopPaletteIsFollowed()
+{
+    // A light palette of the desktop's own: the design's highlight text takes its highlight.
+    QPalette green = QApplication::palette();
+    green.setColor(QPalette::Highlight, QColor(0, 0x80, 0));
+    DesktopPalette desktop(green);
+    GameRig rig;
+    QWidget* button = rig.find(names::menu.newGameButton);
+    const QImage grab = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int nearGreen = 0;
+    for (int y = 0; y < grab.height(); ++y) {
+        for (int x = 0; x < grab.width(); ++x)
+            nearGreen += distance(grab.pixelColor(x, y), QColor(0, 0x80, 0)) <= 16;
+    }
+    QVERIFY2(nearGreen > 20, qPrintable(QString::number(nearGreen)));
+}
+
+void KitTest::halfDarkPalettesCountAsDark_data()
+{
+    QTest::addColumn<QColor>("window");
+    QTest::addColumn<QColor>("windowText");
+    QTest::addColumn<QColor>("base");
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<bool>("dark");
+    const QColor black(Qt::black), white(Qt::white), grey(0x30, 0x30, 0x30), light(0xee, 0xee, 0xee);
+    QTest::newRow("light") << light << black << white << black << false;
+    QTest::newRow("dark") << grey << light << grey << light << true;
+    QTest::newRow("dark windows, white fields") << grey << light << white << black << true;
+    QTest::newRow("light windows, dark fields") << light << black << grey << light << true;
+}
+
+void KitTest::halfDarkPalettesCountAsDark()
+{
+    QFETCH(QColor, window);
+    QFETCH(QColor, windowText);
+    QFETCH(QColor, base);
+    QFETCH(QColor, text);
+    QFETCH(bool, dark);
+    QPalette palette;
+    palette.setColor(QPalette::Window, window);
+    palette.setColor(QPalette::WindowText, windowText);
+    palette.setColor(QPalette::Base, base);
+    palette.setColor(QPalette::Text, text);
+    QCOMPARE(isDarkPalette(palette), dark);
+    // Under any dark one, the forms' system colours come from the light scheme.
+    if (dark)
+        QCOMPARE(formPalette(palette).color(QPalette::WindowText), QColor(Qt::black));
+}
+
+void KitTest::greyedOutText_data()
+{
+    QTest::addColumn<names::Control>("control");
+    QTest::addColumn<QColor>("ink");
+
+    // Halfway from the box's own text colour to grey: readable, and of its own hue.
+    QTest::newRow("first row of a page, blue") << names::board.historyRow(1) << QColor(0x40, 0x40, 0xBF);
+    QTest::newRow("other rows, window-text") << names::board.historyRow(2) << QColor(0x40, 0x40, 0x40);
+    QTest::newRow("second page's first row") << names::board.historyRow(14) << QColor(0x40, 0x40, 0xBF);
+    QTest::newRow("verdict, red") << names::board.verdictBox << QColor(0xBF, 0x40, 0x40);
+}
+
+void KitTest::greyedOutText()
+{
+    QFETCH(names::Control, control);
+    QFETCH(QColor, ink);
+
+    GameRig rig;
+    QWidget* board = rig.window(ScreenId::GameBoard);
+    board->show();
+    auto* box = rig.find<QLineEdit>(control);
+    QVERIFY(!box->isEnabled());
+    box->setText(QStringLiteral("1111 - 0; 1"));
+    const QImage grab = box->grab(box->rect().adjusted(3, 3, -3, -3)).toImage().convertToFormat(QImage::Format_RGB32); // inside the edge
+    // The stems of the digits cover whole pixels: the pixel that stands out most
+    // from the box's face is the ink itself.
+    const QColor face = box->palette().color(QPalette::Disabled, QPalette::Base);
+    QColor drawn = face;
+    for (int y = 0; y < grab.height(); ++y) {
+        for (int x = 0; x < grab.width(); ++x) {
+            if (distance(grab.pixelColor(x, y), face) > distance(drawn, face))
+                drawn = grab.pixelColor(x, y);
+        }
+    }
+    QVERIFY2(distance(drawn, ink) <= 8, qPrintable(drawn.name()));
+}
+
+QTEST_MAIN(KitTest)
+#include "kit_test.moc"

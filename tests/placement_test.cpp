@@ -1,0 +1,377 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Zelmo team
+// Where the forms and message boxes go: on the screen's free area, scrolling
+// where they do not fit, following their monitor, under real window managers.
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QDialogButtonBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTest>
+#include <QWindow>
+
+#include "fakes/game_rig.h"
+#include "screens/main_menu.h"
+#include "shell/kit/form_screen.h"
+#include "shell/kit/message_box.h"
+#include "support/names.h"
+#include "support/window_manager.h"
+
+using namespace zelmo;
+using namespace zelmo::windowManager;
+using fakes::GameRig;
+
+namespace {
+
+// The form screens, by window name, and the client sizes they are made at.
+void addFormRows(bool withAbout)
+{
+    QTest::addColumn<ScreenId>("screen");
+    QTest::addColumn<QSize>("designed");
+
+    QTest::newRow("main menu") << ScreenId::MainMenu << QSize(276, 290);
+    QTest::newRow("board") << ScreenId::GameBoard << QSize(431, 492);
+    if (withAbout)
+        QTest::newRow("about") << ScreenId::About << QSize(187, 215);
+    QTest::newRow("options") << ScreenId::Options << QSize(195, 215);
+}
+
+} // namespace
+
+class PlacementTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void placementStaysOnSmallScreens_data();
+    void placementStaysOnSmallScreens();
+    void formsFitTheirRoom_data();
+    void formsFitTheirRoom();
+    void formsKeepToTheFreeArea_data();
+    void formsKeepToTheFreeArea();
+    void formsFollowTheirScreen_data();
+    void formsFollowTheirScreen();
+    void messageBoxesKeepToTheScreen_data();
+    void messageBoxesKeepToTheScreen();
+};
+
+void PlacementTest::placementStaysOnSmallScreens_data()
+{
+    QTest::addColumn<QPoint>("wanted");
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QPoint>("placed");
+
+    const QRect desk(0, 0, 1024, 768);
+    QTest::newRow("fits") << QPoint(308, 208) << desk << desk << QPoint(308, 208);
+    QTest::newRow("too far right and down") << QPoint(308, 208) << QRect(0, 0, 400, 300) << QRect(0, 0, 400, 300) << QPoint(213, 85);
+    QTest::newRow("screen smaller than the window") << QPoint(308, 208) << QRect(0, 0, 100, 100) << QRect(0, 0, 100, 100) << QPoint(0, 0);
+    QTest::newRow("panel at the top") << QPoint(11, 22) << desk << QRect(0, 30, 1024, 738) << QPoint(11, 30);
+    // Several monitors: the primary one need not start at the desktop's corner.
+    QTest::newRow("primary screen right of another") << QPoint(308, 208) << QRect(1920, 0, 1280, 1024) << QRect(1920, 0, 1280, 1024)
+                                                     << QPoint(2228, 208);
+    QTest::newRow("primary screen below another") << QPoint(11, 22) << QRect(0, 1080, 1920, 1080) << QRect(0, 1110, 1920, 1050)
+                                                  << QPoint(11, 1110);
+    QTest::newRow("primary screen left of the origin") << QPoint(230, 169) << QRect(-1280, 0, 1280, 1024) << QRect(-1280, 0, 1280, 1024)
+                                                       << QPoint(-1050, 169);
+    QTest::newRow("small primary screen right of another") << QPoint(308, 208) << QRect(1920, 0, 400, 300) << QRect(1920, 0, 400, 300)
+                                                           << QPoint(2133, 85);
+}
+
+void PlacementTest::placementStaysOnSmallScreens()
+{
+    QFETCH(QPoint, wanted);
+    QFETCH(QRect, screen);
+    QFETCH(QRect, area);
+    QFETCH(QPoint, placed);
+    QCOMPARE(placeOnScreen(wanted, QSize(187, 215), screen, area), placed);
+}
+
+void PlacementTest::formsFitTheirRoom_data()
+{
+    QTest::addColumn<QSize>("room");
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<bool>("across");
+    QTest::addColumn<bool>("down");
+
+    // The board, with scroll bars 16 pixels wide.
+    QTest::newRow("room to spare") << QSize(1024, 744) << QSize(431, 492) << false << false;
+    QTest::newRow("just room") << QSize(431, 492) << QSize(431, 492) << false << false;
+    QTest::newRow("too tall") << QSize(780, 417) << QSize(447, 417) << false << true;
+    QTest::newRow("too wide") << QSize(300, 800) << QSize(300, 508) << true << false;
+    QTest::newRow("too small") << QSize(300, 300) << QSize(300, 300) << true << true;
+    // A scroll bar along one side takes room from the other.
+    QTest::newRow("a pixel short, as wide as the room") << QSize(431, 491) << QSize(431, 491) << true << true;
+    QTest::newRow("too wide, the bar makes it too tall") << QSize(400, 500) << QSize(400, 500) << true << true;
+}
+
+void PlacementTest::formsFitTheirRoom()
+{
+    QFETCH(QSize, room);
+    QFETCH(QSize, window);
+    QFETCH(bool, across);
+    QFETCH(bool, down);
+    const FittedSize fitted = fitInRoom(QSize(431, 492), room, 16);
+    QCOMPARE(fitted.window, window);
+    QCOMPARE(fitted.across, across);
+    QCOMPARE(fitted.down, down);
+}
+
+void PlacementTest::formsKeepToTheFreeArea_data()
+{
+    addFormRows(true);
+}
+
+void PlacementTest::formsKeepToTheFreeArea()
+{
+    QFETCH(ScreenId, screen);
+    QFETCH(QSize, designed);
+
+    GameRig rig;
+    const ScreenId id = screen;
+    rig.game.screens.show(id);
+    QWidget* window = rig.window(id);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    waitForWindowManager(window);
+
+    // Title bar included.
+    const QRect area = window->screen()->availableGeometry();
+    QVERIFY2(area.contains(window->frameGeometry()), qPrintable(describe(window->frameGeometry()) + QStringLiteral(" in ") + describe(area)));
+    // Down to the device pixel, where Qt's own figures are rounded to logical ones.
+    if (qEnvironmentVariable("ZELMO_TEST_WINDOW_MANAGER", QStringLiteral("none")) != QLatin1String("none")) {
+        const auto [framed, free] = settledFrameAndFreeAreaOnX(window);
+        QVERIFY(!framed.isEmpty() && !free.isEmpty());
+        QVERIFY2(free.contains(framed), qPrintable(describe(framed) + QStringLiteral(" in ") + describe(free)));
+    }
+    QList<QScrollBar*> bars;
+    for (QScrollBar* bar : window->findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly)) {
+        if (bar->isVisible())
+            bars << bar;
+    }
+    const QSize frame = window->frameGeometry().size() - window->size();
+    if (designed.width() <= area.width() - frame.width() && designed.height() <= area.height() - frame.height()) {
+        // Exactly its size: a window manager that sizes in steps would take a pixel off.
+        QCOMPARE(window->size(), designed);
+        QVERIFY(bars.isEmpty());
+        return;
+    }
+    QVERIFY(!bars.isEmpty());
+    QRect view = window->rect();
+    for (QScrollBar* bar : bars) {
+        QVERIFY(window->rect().contains(bar->geometry()));
+        if (bar->orientation() == Qt::Vertical)
+            view.setRight(bar->x() - 1);
+        else
+            view.setBottom(bar->y() - 1);
+    }
+    // Every control comes whole into view at one end of the scrolling or the other, the last row too.
+    QHash<QWidget*, bool> seen;
+    QList<QWidget*> controls;
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        if (!control->objectName().isEmpty() && control->isVisibleTo(window))
+            controls << control;
+    }
+    QVERIFY(!controls.isEmpty());
+    // A frame taller than the view comes into it in parts: its controls are checked on their own.
+    controls.removeIf([&](const QWidget* control) { return control->width() > view.width() || control->height() > view.height(); });
+    auto look = [&] {
+        for (QWidget* control : controls) {
+            if (view.contains(QRect(control->mapTo(window, QPoint()), control->size())))
+                seen[control] = true;
+        }
+    };
+    QScrollBar* down = nullptr;
+    QScrollBar* across = nullptr;
+    for (QScrollBar* bar : bars)
+        (bar->orientation() == Qt::Vertical ? down : across) = bar;
+    // The wheel takes it to either end.
+    scrollByWheel(window, {0, -120});
+    scrollByWheel(window, {-120, 0});
+    for (QScrollBar* bar : bars)
+        QCOMPARE(bar->value(), bar->maximum());
+    scrollByWheel(window, {0, 120});
+    scrollByWheel(window, {120, 0});
+    for (QScrollBar* bar : bars)
+        QCOMPARE(bar->value(), 0);
+    // Down a step of the scroll bar's arrow at a time, at the left and at the right.
+    auto scan = [&] {
+        look();
+        while (down && down->value() < down->maximum()) {
+            down->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+            look();
+        }
+    };
+    scan();
+    if (across) {
+        across->triggerAction(QAbstractSlider::SliderToMaximum);
+        if (down)
+            down->triggerAction(QAbstractSlider::SliderToMinimum);
+        scan();
+    }
+    for (QWidget* control : controls)
+        QVERIFY2(seen.value(control), qPrintable(control->objectName()));
+    if (id != ScreenId::GameBoard)
+        return;
+    QVERIFY(seen.value(rig.find(names::board.historyRow(13))));
+    QVERIFY(seen.value(rig.find(names::board.nextPageButton)));
+    // A control that takes the keyboard's focus scrolls into view: the page arrow at the bottom, the entry at the top.
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    for (const names::Control& name : {names::board.nextPageButton, names::board.entryBox}) {
+        QWidget* control = rig.find(name);
+        control->setFocus(Qt::TabFocusReason);
+        QVERIFY2(view.contains(QRect(control->mapTo(window, QPoint()), control->size())), name.label);
+    }
+}
+
+void PlacementTest::formsFollowTheirScreen_data()
+{
+    addFormRows(false);
+}
+
+void PlacementTest::formsFollowTheirScreen()
+{
+    QFETCH(ScreenId, screen);
+    QFETCH(QSize, designed);
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs an X server, where the window system moves the window between screens");
+    GameRig rig;
+    const ScreenId id = screen;
+    rig.game.screens.show(id);
+    QWidget* window = rig.window(id);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    // A window manager that is still placing the window may not take a move yet.
+    waitForWindowManager(window);
+    QScreen* home = window->screen();
+    QScreen* other = nullptr;
+    for (QScreen* candidate : QGuiApplication::screens()) {
+        if (!qFuzzyCompare(candidate->devicePixelRatio(), home->devicePixelRatio()))
+            other = candidate;
+    }
+    if (!other)
+        QSKIP("needs two screens of different scales");
+    for (QScreen* target : {other, home}) {
+        // Moved from outside, as a player drags it: a screen's corner is the same in device pixels.
+        const QPoint corner = target->geometry().topLeft() + QPoint(40, 40);
+        QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowmove"), QString::number(window->winId()),
+                                                               QString::number(corner.x()), QString::number(corner.y())}),
+                 0);
+        QTRY_COMPARE_WITH_TIMEOUT(window->screen(), target, 10000);
+        QTRY_COMPARE(window->size(), designed);
+        QCOMPARE(window->devicePixelRatio(), target->devicePixelRatio());
+        QCOMPARE(window->minimumSize(), designed);
+        QCOMPARE(window->maximumSize(), designed);
+        // What the window manager is told: no step leads away from the fixed size.
+        QCOMPARE(window->windowHandle()->baseSize(), designed);
+    }
+}
+
+void PlacementTest::messageBoxesKeepToTheScreen_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<qreal>("points"); // the system font; 0 keeps the toolkit's own
+
+    const QString rules = MainMenu::rulesText(), reveal = QStringLiteral("Я задумал число 12345");
+    const int information = int(MessageIcon::Information), none = int(MessageIcon::None);
+    QTest::newRow("rules, system font") << rules << information << 0.0;
+    QTest::newRow("reveal, system font") << reveal << none << 0.0;
+    QTest::newRow("rules, 20 pt") << rules << information << 20.0;
+    QTest::newRow("reveal, 20 pt") << reveal << none << 20.0;
+    QTest::newRow("rules, 40 pt") << rules << information << 40.0;
+}
+
+void PlacementTest::messageBoxesKeepToTheScreen()
+{
+    QFETCH(QString, text);
+    QFETCH(int, icon);
+    QFETCH(qreal, points);
+
+    GameRig rig;
+    // The system font comes back even when a check below fails.
+    struct SystemFont {
+        QFont saved = QApplication::font();
+        ~SystemFont() { QApplication::setFont(saved); }
+    } systemFont;
+    QFont large = systemFont.saved;
+    if (points > 0)
+        large.setPointSizeF(points);
+    QApplication::setFont(large);
+    QWidget* menu = rig.window(ScreenId::MainMenu);
+    const char* title = icon == int(MessageIcon::Information) ? "Правила" : "Ха-ха-ха";
+    // Under a window manager, over the menu as the game shows it, and opened
+    // again and again: each box is framed anew, and each must be asked to sit
+    // where its frame, title bar included, is in the free area.
+    const bool managed = qEnvironmentVariable("ZELMO_TEST_WINDOW_MANAGER", QStringLiteral("none")) != QLatin1String("none");
+    if (managed) {
+        rig.game.screens.show(ScreenId::MainMenu);
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        waitForWindowManager(menu);
+    }
+    for (int opening = 1; managed && opening < 5; ++opening) {
+        auto again = makeMessageBox(text.toStdString(), title, MessageIcon(icon), menu);
+        again->show();
+        QVERIFY(QTest::qWaitForWindowExposed(again.get()));
+        waitForWindowManager(again.get());
+        const auto [framed, free] = settledFrameAndFreeAreaOnX(again.get());
+        QVERIFY(!framed.isEmpty() && !free.isEmpty());
+        QVERIFY2(free.contains(framed), qPrintable(QStringLiteral("opening %1: ").arg(opening) + describe(framed) + QStringLiteral(" in ") + describe(free)));
+    }
+    auto box = makeMessageBox(text.toStdString(), title, MessageIcon(icon), menu);
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+    waitForWindowManager(box.get());
+    // Down to the device pixel, where Qt's own figures are rounded to logical ones.
+    if (managed) {
+        const auto [framed, free] = settledFrameAndFreeAreaOnX(box.get());
+        QVERIFY(!framed.isEmpty() && !free.isEmpty());
+        QVERIFY2(free.contains(framed), qPrintable(describe(framed) + QStringLiteral(" in ") + describe(free)));
+    }
+    // Where the toolkit's own box fits, this one is the same.
+    QMessageBox plain(box->icon() == MessageIcon::Information ? QMessageBox::Information : QMessageBox::NoIcon, box->windowTitle(), text,
+                      QMessageBox::Ok, menu);
+    plain.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&plain));
+    QApplication::setFont(systemFont.saved);
+
+    const QRect area = box->screen()->availableGeometry();
+    const QRect placed = box->frameGeometry();
+    // Under icewm, Qt may keep a position for the box that X does not have: there, X's figures above count.
+    QVERIFY2(managed || area.contains(placed), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(placed.x()).arg(placed.y()).arg(placed.width()).arg(placed.height())));
+    if (area.contains(plain.frameGeometry()))
+        QCOMPARE(box->size(), plain.size());
+    // The text is all there to read: whole within the box, or in an area that scrolls to it.
+    QLabel* shown = nullptr;
+    for (QLabel* label : box->findChildren<QLabel*>()) {
+        if (label->isVisible() && label->text() == text)
+            shown = label;
+    }
+    QVERIFY(shown);
+    auto* scroller = qobject_cast<QAbstractScrollArea*>(shown->parentWidget() ? shown->parentWidget()->parentWidget() : nullptr);
+    if (scroller) {
+        QVERIFY(box->rect().contains(QRect(scroller->mapTo(box.get(), QPoint()), scroller->size())));
+        QCOMPARE(shown->height(), shown->heightForWidth(shown->width()));
+    } else {
+        QVERIFY(box->rect().contains(QRect(shown->mapTo(box.get(), QPoint()), shown->size())));
+    }
+    // Widened to fit the screen's height: one pixel narrower, its text would not have left room for the button.
+    if (!scroller && box->width() > plain.width()) {
+        const int room = area.height() - (placed.height() - box->height());
+        QVERIFY2(box->layout()->totalHeightForWidth(box->width() - 1) > room, qPrintable(QString::number(box->width())));
+    }
+    // And its button is within reach.
+    QAbstractButton* ok = box->buttons()->button(QDialogButtonBox::Ok);
+    QVERIFY(ok && ok->isVisible());
+    QVERIFY(box->rect().contains(QRect(ok->mapTo(box.get(), QPoint()), ok->size())));
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QVERIFY(!box->isVisible());
+}
+
+QTEST_MAIN(PlacementTest)
+#include "placement_test.moc"
