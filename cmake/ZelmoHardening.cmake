@@ -11,10 +11,10 @@ if(NOT CMAKE_BUILD_TYPE AND NOT multi_config)
         "Build type: RelWithDebInfo unless given; None adds no flags to CXXFLAGS and LDFLAGS" FORCE)
 endif()
 
-# Position-independent executables, for address-space randomisation.
-set(CMAKE_POSITION_INDEPENDENT_CODE ON)
-include(CheckPIESupported)
-check_pie_supported()
+# Programs are position-independent (PIE) by the compilers' own default; Qt's
+# targets compile them with -fPIC, as Qt asks. CMake's own PIE setting would
+# add -fPIE at the link too, where link-time optimisation then compiles with
+# it and copies Qt's data into the program (R_X86_64_COPY).
 
 option(ZELMO_HARDENING "Add the usual hardening flags to the optimised build types" ON)
 if(ZELMO_HARDENING AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
