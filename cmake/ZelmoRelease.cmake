@@ -4,7 +4,7 @@
 # whenever and by whomever they are built: one release time, no build paths,
 # fixed permissions and no RUNPATH.
 
-include(${CMAKE_CURRENT_LIST_DIR}/ZelmoReleaseTime.cmake)
+include(${PROJECT_SOURCE_DIR}/packaging/changelog.cmake)
 
 zelmo_release_epoch(ZELMO_SOURCE_DATE_EPOCH epoch_from ${PROJECT_SOURCE_DIR})
 message(STATUS "Release time: SOURCE_DATE_EPOCH=${ZELMO_SOURCE_DATE_EPOCH}, from ${epoch_from}")

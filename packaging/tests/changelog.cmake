@@ -2,8 +2,8 @@
 # SPDX-FileCopyrightText: 2026 Zelmo team
 # The release time and the Debian changelog's dates, from each of their
 # sources in turn:
-#   cmake -DZELMO_CMAKE_DIR=cmake -DWORK=folder -P tests/release_time.cmake
-include(${ZELMO_CMAKE_DIR}/ZelmoReleaseTime.cmake)
+#   cmake -DZELMO_CMAKE_DIR=packaging -DWORK=folder -P packaging/tests/changelog.cmake
+include(${ZELMO_CMAKE_DIR}/changelog.cmake)
 find_package(Git REQUIRED)
 
 function(expect what got wanted)

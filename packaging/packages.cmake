@@ -9,7 +9,7 @@
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_ALL game data)
 set(CPACK_DEBIAN_GAME_PACKAGE_NAME zelmo)
-# Each package's summary is the first line of its description (ZelmoCPack.cmake
+# Each package's summary is the first line of its description (cpack-project.cmake
 # keeps CPack from putting the project's summary before them).
 set(CPACK_DEBIAN_GAME_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}\n${CPACK_PACKAGE_DESCRIPTION}")
 # The board's picture, the same bytes on every architecture, in zelmo-data.
@@ -36,15 +36,15 @@ set(CPACK_DEBIAN_PACKAGE_SOURCE zelmo)
 
 # The same bytes from every build: data packed as xz, the control files 0644
 # whatever the umask, and every time stamp the release time (CPack takes it
-# from SOURCE_DATE_EPOCH, which ZelmoCPack.cmake sets when cpack runs).
+# from SOURCE_DATE_EPOCH, which cpack-project.cmake sets when cpack runs).
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-configure_file(${CMAKE_CURRENT_LIST_DIR}/ZelmoCPack.cmake.in ${PROJECT_BINARY_DIR}/ZelmoCPack.cmake @ONLY)
-set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/ZelmoCPack.cmake)
-set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/ZelmoDebFixup.cmake)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/cpack-project.cmake.in ${PROJECT_BINARY_DIR}/cpack-project.cmake @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/cpack-project.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/ZelmoDebFixup.cmake)
 
 # The source release, from git (tools/make-release); CPack's own
-# package_source stops and says so (ZelmoCPack.cmake).
+# package_source stops and says so (cpack-project.cmake).
 set(CPACK_SOURCE_GENERATOR TXZ)
 set(CPACK_VERBATIM_VARIABLES ON)
 add_custom_target(dist
