@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Zelmo team
-// The version that the running game reports is the one that the changelog,
-// the manual pages, the metainfo, the Windows version record and the Debian
-// package state, as this build wrote them; and --version and --help print
-// and end the game with no display to open.
+// The version that the running game reports is the one that the manual
+// pages, the metainfo and the Windows version record state, as this build
+// wrote them (the packages' changelog is checked with the packages); and
+// --version and --help print and end the game with no display to open.
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
@@ -47,7 +47,6 @@ void VersionTest::filesStateTheGamesVersion_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("pattern");
     QTest::addColumn<bool>("numbers");
-    QTest::newRow("changelog") << "packaging/changelog" << R"re(^zelmo \(([^)]+)\) )re" << false;
     QTest::newRow("manual page") << "packaging/zelmo.6" << R"re(^\.TH ZELMO 6 "[^"]*" "Zelmo ([^"]+)")re" << false;
     QTest::newRow("Russian manual page") << "packaging/zelmo.ru.6" << R"re(^\.TH ZELMO 6 "[^"]*" "Zelmo ([^"]+)")re" << false;
     QTest::newRow("metainfo") << "assets/" ZELMO_APP_ID ".metainfo.xml" << R"re(<release version="([^"]+)")re" << false;
@@ -55,7 +54,6 @@ void VersionTest::filesStateTheGamesVersion_data()
     QTest::newRow("ProductVersion") << "assets/zelmo.rc" << R"re(VALUE "ProductVersion", "([^"]+)")re" << false;
     QTest::newRow("FILEVERSION") << "assets/zelmo.rc" << R"re(^FILEVERSION (\S+)$)re" << true;
     QTest::newRow("PRODUCTVERSION") << "assets/zelmo.rc" << R"re(^PRODUCTVERSION (\S+)$)re" << true;
-    QTest::newRow("Debian package") << "CPackConfig.cmake" << R"re(^set\(CPACK_PACKAGE_VERSION "([^"]+)"\)$)re" << false;
 }
 
 void VersionTest::filesStateTheGamesVersion()

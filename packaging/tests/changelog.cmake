@@ -1,10 +1,17 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 Zelmo team
-# The release time and the Debian changelog's dates, from each of their
-# sources in turn:
-#   cmake -DZELMO_CMAKE_DIR=packaging -DWORK=folder -P packaging/tests/changelog.cmake
-include(${ZELMO_CMAKE_DIR}/changelog.cmake)
-find_package(Git REQUIRED)
+# The Debian changelog made from NEWS, as dpkg reads it: one entry a release,
+# newest first, each with its version and items, signed at midnight UTC of
+# the day that NEWS gives, with nothing for dpkg-parsechangelog to warn of;
+# and the project's own NEWS, whose newest release is this version, on the
+# weekday that it names.
+#   cmake -DPACKAGING=DIR -DNEWS=FILE -DVERSION=V -DWORK=DIR -P packaging/tests/changelog.cmake
+include(${PACKAGING}/changelog.cmake)
+find_program(PARSE dpkg-parsechangelog)
+if(NOT PARSE)
+    message("zelmo-test: skipped: dpkg-parsechangelog is not on PATH")
+    return()
+endif()
 
 function(expect what got wanted)
     if(NOT "${got}" STREQUAL "${wanted}")
@@ -13,42 +20,45 @@ function(expect what got wanted)
     message(STATUS "${what}: ${got}")
 endfunction()
 
-function(epoch_of source_dir wanted wanted_from)
-    zelmo_release_epoch(epoch from ${source_dir})
-    expect("release time (${wanted_from})" "${epoch} from ${from}" "${wanted} from ${wanted_from}")
+# parse(OUT CHANGELOG OPTION...): what dpkg-parsechangelog says, which must be all it says.
+function(parse out changelog)
+    execute_process(COMMAND ${PARSE} -l ${changelog} ${ARGN} RESULT_VARIABLE failed
+        OUTPUT_VARIABLE value ERROR_VARIABLE warnings OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(failed OR warnings)
+        message(FATAL_ERROR "dpkg-parsechangelog ${ARGN} on ${changelog}: ${warnings}")
+    endif()
+    set(${out} "${value}" PARENT_SCOPE)
 endfunction()
 
-# A source tree with two releases, the newer first, on a leap day.
-set(tree ${WORK}/tree)
-file(REMOVE_RECURSE ${tree})
-file(MAKE_DIRECTORY ${tree}/packaging)
-file(WRITE ${tree}/NEWS "Zelmo 1.01 (2024-02-29)\n=======================\n\n* Two.\n\n"
-                        "Zelmo 1.00 (2023-12-31)\n=======================\n\n* One,\n  at length.\n")
-unset(ENV{SOURCE_DATE_EPOCH})
-
-# Outside git, with no release time of its own: midnight of NEWS's newest day.
-epoch_of(${tree} 1709164800 NEWS)
-# The Debian changelog dates each entry at midnight of its own day.
-zelmo_debian_changelog(${tree}/NEWS ${WORK}/changelog "Zelmo team <team@example.org>")
-file(STRINGS ${WORK}/changelog trailers REGEX "^ -- ")
-expect("changelog dates" "${trailers}"
-       " -- Zelmo team <team@example.org>  Thu, 29 Feb 2024 00:00:00 +0000; -- Zelmo team <team@example.org>  Sun, 31 Dec 2023 00:00:00 +0000")
-
-# A source release carries the time it was made with.
-file(WRITE ${tree}/packaging/source-date-epoch "1712345678\n")
-epoch_of(${tree} 1712345678 "the source release")
-
-# In git, the last commit's time, over the release's file.
-foreach(step "init -q" "add -A" "-c user.name=t -c user.email=t@example.org commit -q -m one")
-    separate_arguments(args UNIX_COMMAND "${step}")
-    execute_process(COMMAND ${CMAKE_COMMAND} -E env GIT_COMMITTER_DATE=@1700000000 GIT_AUTHOR_DATE=@1600000000
-                            ${GIT_EXECUTABLE} -C ${tree} ${args} RESULT_VARIABLE failed)
-    if(failed)
-        message(FATAL_ERROR "git ${step} failed")
-    endif()
+# Two releases, the newer on a leap day.
+file(REMOVE_RECURSE ${WORK})
+file(WRITE ${WORK}/NEWS "Zelmo 1.01 (Thu, 29 Feb 2024)\n=============================\n\n* Two.\n\n"
+                        "Zelmo 1.00 (Sun, 31 Dec 2023)\n=============================\n\n* One,\n  at length.\n* Three.\n")
+zelmo_debian_changelog(${WORK}/NEWS ${WORK}/changelog "Zelmo team <team@example.org>")
+foreach(row "0;1.01;1709164800;Two." "1;1.00;1703980800;One, at length. Three.")
+    list(GET row 0 offset)
+    list(GET row 1 version)
+    list(GET row 2 time)
+    list(GET row 3 items)
+    set(entry ${WORK}/changelog --offset ${offset} --count 1)
+    parse(got ${entry} -S Version)
+    expect("entry ${offset}: version" "${got}" "${version}")
+    parse(got ${entry} -S Timestamp)
+    expect("entry ${offset}: time" "${got}" "${time}")
+    # Its text, with the layout of a changelog taken out.
+    parse(got ${entry} -S Changes)
+    string(REGEX REPLACE "[ \n.*]+" " " got "${got}")
+    string(REGEX REPLACE "[ \n.*]+" " " wanted " zelmo (${version}) unstable; urgency=medium ${items}")
+    expect("entry ${offset}: text" "${got}" "${wanted}")
 endforeach()
-epoch_of(${tree} 1700000000 "the last commit")
 
-# The packager's own time over all of them.
-set(ENV{SOURCE_DATE_EPOCH} 1234567890)
-epoch_of(${tree} 1234567890 "the environment")
+# The project's own release notes: this version, on the weekday that NEWS names.
+zelmo_debian_changelog(${NEWS} ${WORK}/project-changelog "Zelmo team <team@example.org>")
+parse(got ${WORK}/project-changelog --count 1 -S Version)
+expect("NEWS: newest version" "${got}" "${VERSION}")
+parse(time ${WORK}/project-changelog --count 1 -S Timestamp)
+parse(date ${WORK}/project-changelog --count 1 -S Date)
+set(ENV{SOURCE_DATE_EPOCH} ${time})
+string(TIMESTAMP weekday "%a" UTC)
+string(SUBSTRING "${date}" 0 3 named)
+expect("NEWS: the weekday of ${date}" "${named}" "${weekday}")
