@@ -3,9 +3,9 @@
 #include "shell/kit/appearance.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QHash>
+#include <QDir>
 #include <QFontDatabase>
+#include <QHash>
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <QWidget>
@@ -16,8 +16,15 @@
 namespace zelmo {
 namespace {
 
-constexpr char kWineFonts[] = "/usr/share/wine/fonts/";
 bool webdingsLoaded = false;
+
+// The folder of Tahoma and Webdings: set at build time, or in the environment,
+// where a test names an empty one to draw without them.
+QString fontsFolder()
+{
+    const QString chosen = qEnvironmentVariable("ZELMO_FONTS_DIR");
+    return chosen.isEmpty() ? QStringLiteral(ZELMO_FONTS_DIR) : chosen;
+}
 
 // Design family -> installed family, and Qt's list of families, filled on
 // first use and emptied when fonts are added. Made on first use, so that
@@ -54,9 +61,10 @@ void installAppearance(QApplication& app)
 
 void installFonts()
 {
+    const QDir folder(fontsFolder());
     // Not Wine's tahomabd.ttf: it draws Cyrillic at regular weight, badly spaced.
-    QFontDatabase::addApplicationFont(QLatin1String(kWineFonts) + QLatin1String("tahoma.ttf"));
-    webdingsLoaded = QFontDatabase::addApplicationFont(QLatin1String(kWineFonts) + QLatin1String("webdings.ttf")) >= 0
+    QFontDatabase::addApplicationFont(folder.filePath(QStringLiteral("tahoma.ttf")));
+    webdingsLoaded = QFontDatabase::addApplicationFont(folder.filePath(QStringLiteral("webdings.ttf"))) >= 0
         || QFontDatabase::hasFamily(QStringLiteral("Webdings"));
     families().resolved.clear();
     families().installed.clear();
@@ -127,7 +135,7 @@ QFont formFont(const QString& family, qreal points, int weight)
     // every font, so the installed family is named instead.
     QFont font(resolvedFamily(family, weight));
 
-    // In the forms' own pixels, whatever the font DPI: see InstallAppearance.
+    // In the forms' own pixels, whatever the font DPI: see installAppearance.
     font.setPixelSize(qRound(points * 4 / 3));
     font.setWeight(static_cast<QFont::Weight>(weight));
     return font;

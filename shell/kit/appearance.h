@@ -21,7 +21,8 @@ namespace zelmo {
 // Style, fonts and Qt's own Russian texts, once at start.
 void installAppearance(QApplication& app);
 
-// Loads Tahoma and Webdings where they are installed (outside fontconfig's path).
+// Loads Tahoma and Webdings from their folder outside fontconfig's path
+// (ZELMO_FONTS_DIR, set at build time or in the environment), where they are.
 void installFonts();
 bool hasWebdings();
 // The installed family that stands for one of the design's families: itself,
