@@ -1,14 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Zelmo team
-// The widget kit under the desktop's palettes: the forms stay readable under a
-// dark one or a pale highlight, greyed-out boxes keep their hue, and each
+// The widget kit under the desktop's palettes and fonts: the forms stay
+// readable under a dark one or a pale highlight, greyed-out boxes keep their
+// hue, every text shows whole whichever stand-in faces are installed, and each
 // surface takes its cursor.
 
 #include <QDesktopServices>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QGroupBox>
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QTest>
 
+#include "engine/texts.h"
 #include "fakes/game_rig.h"
 #include "fakes/url_catcher.h"
 #include "shell/kit/appearance.h"
@@ -72,6 +77,86 @@ double legibility(GameRig& rig, Mark mark)
     return 0;
 }
 
+
+// Where a text has room in a control, in the control's pixels, and where it
+// is laid out: a label's lines in its contents, a button's caption inside its
+// raised edge, an option's right of its circle, a frame's caption in its top line.
+struct TextLayout {
+    QRectF room, text;
+};
+
+TextLayout laidOutText(const QWidget* control, const QString& text)
+{
+    const QFontMetricsF metrics(control->font());
+    QRectF room = control->contentsRect();
+    int flags = Qt::AlignLeft | Qt::AlignTop;
+    if (const auto* label = qobject_cast<const QLabel*>(control)) {
+        flags = int(label->alignment()) | Qt::TextWordWrap;
+    } else if (const auto* option = qobject_cast<const QRadioButton*>(control)) {
+        QStyleOptionButton styleOption;
+        styleOption.initFrom(option);
+        room = option->style()->subElementRect(QStyle::SE_RadioButtonContents, &styleOption, option);
+        flags = Qt::AlignLeft | Qt::AlignVCenter;
+    } else if (qobject_cast<const QAbstractButton*>(control)) {
+        room = QRectF(control->rect()).adjusted(2, 2, -2, -2); // the edge's two lines
+        flags = Qt::AlignCenter;
+    } else if (qobject_cast<const QGroupBox*>(control)) {
+        room = QRectF(control->rect()).adjusted(8, 0, -8, 0);
+    }
+    // Blanks at the end of a line take no room on the screen.
+    QString shown = text;
+    while (shown.endsWith(QLatin1Char(' ')))
+        shown.chop(1);
+    return {room, metrics.boundingRect(room, flags, shown)};
+}
+
+// Why a control's text does not show whole on its form, or nothing: laid out
+// beyond its room, cut by a frame or the window, or under a control drawn over
+// its middle row.
+QString cutText(const QWidget* control, const QString& text)
+{
+    const auto [room, laidOut] = laidOutText(control, text);
+    const auto at = [](const QRectF& r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.left(), 0, 'f', 1).arg(r.top(), 0, 'f', 1).arg(r.width(), 0, 'f', 1).arg(r.height(), 0, 'f', 1);
+    };
+    if (!room.contains(laidOut))
+        return QStringLiteral("laid out at %1 in %2").arg(at(laidOut), at(room));
+    const qreal middle = laidOut.center().y();
+    for (const QWidget* inside = control; !inside->isWindow(); inside = inside->parentWidget()) {
+        const QWidget* around = inside->parentWidget();
+        const QRectF shown(control->mapFrom(around, QPoint()), around->size());
+        if (!shown.contains(laidOut))
+            return QStringLiteral("laid out at %1, cut by %2 at %3").arg(at(laidOut), around->objectName(), at(shown));
+        const QObjectList& siblings = around->children();
+        for (qsizetype i = siblings.indexOf(inside) + 1; i < siblings.size(); ++i) {
+            const auto* over = qobject_cast<const QWidget*>(siblings.at(i));
+            if (!over || !over->isVisible())
+                continue;
+            const QRectF covered(control->mapFrom(around, over->pos()), over->size());
+            if (covered.top() <= middle && covered.bottom() >= middle && covered.left() < laidOut.right() && covered.right() > laidOut.left())
+                return QStringLiteral("laid out at %1, under %2 at %3").arg(at(laidOut), over->objectName(), at(covered));
+        }
+    }
+    return QString();
+}
+
+// Every verdict that a game can show: each count and the win after up to 99
+// attempts, and the answer to invalid input.
+QStringList verdicts()
+{
+    QStringList texts{QString::fromUtf8(kInvalidInputText.data(), qsizetype(kInvalidInputText.size()))};
+    for (std::int16_t digits = 3; digits <= 5; ++digits) {
+        for (std::int16_t cows = 0; cows <= digits; ++cows) {
+            for (std::int16_t bulls = 0; cows + bulls <= digits; ++bulls) {
+                for (std::int16_t attempt : {9, 28, 99})
+                    texts << QString::fromStdString(verdictText(cows, bulls, digits, attempt));
+            }
+        }
+    }
+    texts.removeDuplicates();
+    return texts;
+}
+
 } // namespace
 
 class KitTest : public QObject {
@@ -90,6 +175,12 @@ private slots:
     void halfDarkPalettesCountAsDark();
     void greyedOutText_data();
     void greyedOutText();
+    void standInFaces_data();
+    void standInFaces();
+    void textsShowWhole_data();
+    void textsShowWhole();
+    void boardBoxesShowWholeTexts_data();
+    void boardBoxesShowWholeTexts();
 
 private:
     fakes::UrlCatcher catcher;
@@ -290,6 +381,128 @@ void KitTest::greyedOutText()
         }
     }
     QVERIFY2(distance(drawn, ink) <= 8, qPrintable(drawn.name()));
+}
+
+void KitTest::standInFaces_data()
+{
+    // The installed fonts: those of tools/install-deps, or those the fontconfig
+    // named in ZELMO_TEST_FONTS lists, with no Wine fonts.
+    QTest::addColumn<QString>("design");
+    QTest::addColumn<int>("weight");
+    QTest::addColumn<QString>("drawnWith");
+    struct Row {
+        const char* fonts;
+        const char* design;
+        int weight;
+        const char* drawnWith;
+    };
+    const int normal = QFont::Normal, bold = QFont::Bold, demi = QFont::DemiBold;
+    const Row rows[] = {
+        {"", "Tahoma", normal, "Tahoma"},
+        {"", "Tahoma", bold, "DejaVu Sans Condensed"},
+        {"", "Times New Roman", normal, "Liberation Serif"},
+        {"", "Comic Sans MS", normal, "URW Gothic"},
+        {"", "Bookman Old Style", demi, "URW Bookman"},
+        {"liberation-dejavu", "Tahoma", normal, "Liberation Sans"},
+        {"liberation-dejavu", "Tahoma", bold, "DejaVu Sans Condensed"},
+        {"liberation-dejavu", "Times New Roman", normal, "Liberation Serif"},
+        {"liberation-dejavu", "Times New Roman", bold, "Liberation Serif"},
+        {"liberation-dejavu", "Comic Sans MS", normal, "Liberation Sans"},
+        {"liberation-dejavu", "Bookman Old Style", demi, "DejaVu Serif Condensed"},
+        {"dejavu", "Tahoma", normal, "DejaVu Sans Condensed"},
+        {"dejavu", "Tahoma", bold, "DejaVu Sans Condensed"},
+        {"dejavu", "Times New Roman", normal, "DejaVu Serif Condensed"},
+        {"dejavu", "Comic Sans MS", normal, "DejaVu Sans Condensed"},
+        {"dejavu", "Bookman Old Style", demi, "DejaVu Serif Condensed"},
+        // DejaVu's core faces alone, which fontconfig itself depends on.
+        {"dejavu-core", "Tahoma", normal, "DejaVu Sans"},
+        {"dejavu-core", "Tahoma", bold, "DejaVu Sans"},
+        {"dejavu-core", "Times New Roman", normal, "DejaVu Serif"},
+        {"dejavu-core", "Comic Sans MS", normal, "DejaVu Sans"},
+        {"dejavu-core", "Bookman Old Style", demi, "DejaVu Serif"},
+    };
+    const QByteArray fonts = qgetenv("ZELMO_TEST_FONTS");
+    for (const Row& row : rows) {
+        if (fonts == row.fonts)
+            QTest::addRow("%s, %d", row.design, row.weight) << row.design << row.weight << row.drawnWith;
+    }
+}
+
+void KitTest::standInFaces()
+{
+    QFETCH(QString, design);
+    QFETCH(int, weight);
+    QFETCH(QString, drawnWith);
+    GameRig rig; // the game's own fonts, loaded as at start-up
+    // What Qt really draws with, not only what was asked for; every text is Russian.
+    const QFontInfo drawn(formFont(design, 12, weight));
+    QCOMPARE(drawn.family().section(QLatin1String(" ["), 0, 0), drawnWith);
+    QVERIFY(QFontDatabase::writingSystems(drawn.family()).contains(QFontDatabase::Cyrillic));
+    QCOMPARE(drawn.bold(), weight >= QFont::DemiBold);
+}
+
+void KitTest::textsShowWhole_data()
+{
+    QTest::addColumn<ScreenId>("screen");
+    for (ScreenId id : {ScreenId::MainMenu, ScreenId::GameBoard, ScreenId::About, ScreenId::Options})
+        QTest::newRow(names::window(id).label) << id;
+}
+
+void KitTest::textsShowWhole()
+{
+    QFETCH(ScreenId, screen);
+    GameRig rig;
+    QWidget* window = rig.window(screen);
+    window->show();
+    QStringList cut;
+    for (const QWidget* control : window->findChildren<QWidget*>()) {
+        if (!control->isVisible())
+            continue;
+        QString text = textOf(control);
+        if (qobject_cast<const QLineEdit*>(control) || text.isEmpty())
+            continue;
+        const QString why = cutText(control, text);
+        if (!why.isEmpty())
+            cut << QStringLiteral("%1 \"%2\" in %3 %4px: %5").arg(control->objectName(), text, QFontInfo(control->font()).family())
+                       .arg(QFontInfo(control->font()).pixelSize()).arg(why);
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String("; "))));
+}
+
+void KitTest::boardBoxesShowWholeTexts_data()
+{
+    QTest::addColumn<names::Control>("box");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("verdicts") << names::board.verdictBox << verdicts();
+    QTest::newRow("widest history rows") << names::board.historyRow(2)
+                                         << QStringList{QStringLiteral("98765 - 0; 5"), QStringLiteral("98765 - 5; 0")};
+}
+
+void KitTest::boardBoxesShowWholeTexts()
+{
+    QFETCH(names::Control, box);
+    QFETCH(QStringList, texts);
+    GameRig rig;
+    rig.window(ScreenId::GameBoard)->show();
+    auto* shown = rig.find<QLineEdit>(box);
+    // Where the cursor stands before the first character: a text that fits ends
+    // as far to the right of it as it is wide; one that does not scrolls, and
+    // its start is out of sight.
+    auto cursorAt = [shown] {
+        shown->grab();
+        return shown->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    };
+    shown->clear();
+    const int start = cursorAt();
+    QStringList cut;
+    for (const QString& text : texts) {
+        shown->setText(text);
+        const int end = cursorAt();
+        const qreal width = QFontMetricsF(shown->font()).horizontalAdvance(text);
+        if (end - start < width - 1 || end >= shown->width() - 2)
+            cut << QStringLiteral("\"%1\": %2px wide, ends at %3 of %4").arg(text).arg(width, 0, 'f', 1).arg(end).arg(shown->width());
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String("; "))));
 }
 
 QTEST_MAIN(KitTest)

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -38,6 +39,35 @@ KnownFamilies& families()
 {
     static KnownFamilies families;
     return families;
+}
+
+// Stand-ins for the design's families, the closest first: a free metric twin,
+// then the narrowest families whose widths come nearest, measured on the forms'
+// own texts at their sizes. Against Tahoma, Liberation Sans (and its twin Arimo)
+// draws them 0-3% wider, DejaVu Sans Condensed 2-4%, DejaVu Sans 14%; against
+// Times New Roman, DejaVu Serif Condensed 10-17%. Liberation Sans draws Comic
+// Sans MS's texts as wide as URW Gothic does, which is as round; Comic Neue has
+// no Cyrillic. Bookman's widths lie between DejaVu Serif Condensed's and DejaVu
+// Serif's. fonts-urw-base35 installs each URW face twice, as OpenType (foundry
+// UKWN) and as Type 1 (foundry urw); a Type 1 face is parsed whole when it is
+// opened (6M instructions at start-up), so the OpenType one comes first.
+const QHash<QString, QStringList>& standIns()
+{
+    static const QHash<QString, QStringList> table = [] {
+        const QString liberationSans = QStringLiteral("Liberation Sans"), arimo = QStringLiteral("Arimo");
+        const QString sansCondensed = QStringLiteral("DejaVu Sans Condensed"), sans = QStringLiteral("DejaVu Sans");
+        const QString serifCondensed = QStringLiteral("DejaVu Serif Condensed"), serif = QStringLiteral("DejaVu Serif");
+        return QHash<QString, QStringList>{
+            {QStringLiteral("Tahoma"), {liberationSans, arimo, sansCondensed, sans}},
+            {QStringLiteral("Times New Roman"), {QStringLiteral("Liberation Serif"), QStringLiteral("Tinos"), serifCondensed, serif}},
+            {QStringLiteral("Comic Sans MS"),
+             {QStringLiteral("URW Gothic [UKWN]"), QStringLiteral("URW Gothic"), liberationSans, arimo, sansCondensed, sans}},
+            {QStringLiteral("Bookman Old Style"),
+             {QStringLiteral("URW Bookman [UKWN]"), QStringLiteral("URW Bookman"), QStringLiteral("TeX Gyre Bonum"), serifCondensed,
+              serif, QStringLiteral("Liberation Serif")}},
+        };
+    }();
+    return table;
 }
 
 } // namespace
@@ -77,19 +107,6 @@ bool hasWebdings()
 
 QString resolvedFamily(const QString& family)
 {
-    // Free twins of the design's families. Comic Neue has no Cyrillic, so URW
-    // Gothic, as round and as wide, comes first for Comic Sans MS.
-    // fonts-urw-base35 installs each URW face twice, as OpenType (foundry
-    // UKWN) and as Type 1 (foundry urw); a Type 1 face is parsed whole when it
-    // is opened (6M instructions at start-up), so the OpenType one comes first.
-    static const QHash<QString, QStringList> twins{
-        {QStringLiteral("Times New Roman"), {QStringLiteral("Liberation Serif"), QStringLiteral("Tinos")}},
-        {QStringLiteral("Comic Sans MS"),
-         {QStringLiteral("URW Gothic [UKWN]"), QStringLiteral("URW Gothic"), QStringLiteral("Comic Neue")}},
-        {QStringLiteral("Bookman Old Style"),
-         {QStringLiteral("URW Bookman [UKWN]"), QStringLiteral("URW Bookman"), QStringLiteral("TeX Gyre Bonum")}},
-        {QStringLiteral("Tahoma"), {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")}},
-    };
     QHash<QString, QString>& resolvedFamilies = families().resolved;
     QStringList& installedFamilies = families().installed;
     auto it = resolvedFamilies.find(family);
@@ -107,7 +124,7 @@ QString resolvedFamily(const QString& family)
     }
     QString result = family;
     if (!installedFamilies.contains(family)) {
-        for (const QString& twin : twins.value(family)) {
+        for (const QString& twin : standIns().value(family)) {
             if (installedFamilies.contains(twin)) {
                 result = twin;
                 break;
@@ -139,6 +156,20 @@ QFont formFont(const QString& family, qreal points, int weight)
     font.setPixelSize(qRound(points * 4 / 3));
     font.setWeight(static_cast<QFont::Weight>(weight));
     return font;
+}
+
+QFont fontToFit(const QFont& font, const QString& text, QSizeF room, bool wrap)
+{
+    QFont fitted = font;
+    for (int pixels = font.pixelSize(); pixels > 1; --pixels) {
+        fitted.setPixelSize(pixels);
+        const QFontMetricsF metrics(fitted);
+        const QSizeF needed = wrap ? metrics.boundingRect(QRectF(QPointF(), room), Qt::TextWordWrap, text).size()
+                                   : QSizeF(metrics.horizontalAdvance(text), metrics.height());
+        if (needed.width() <= room.width() && needed.height() <= room.height())
+            break;
+    }
+    return fitted;
 }
 
 bool isDarkPalette(const QPalette& palette)

@@ -34,6 +34,10 @@ QString resolvedFamily(const QString& family, int weight);
 // The design's font: family (resolved as above), size in points of 4/3 of a
 // form's pixel each, whatever the font DPI, weight.
 QFont formFont(const QString& family, qreal points, int weight = QFont::Normal);
+// The font at its own size where text fits the room, on one line or wrapped at
+// its blanks; else at the largest smaller size where it does: a stand-in wider
+// than the design's face still shows the whole text.
+QFont fontToFit(const QFont& font, const QString& text, QSizeF room, bool wrap);
 // The palette that the form screens resolve the system colours in: the
 // desktop's own while it is light; under a dark one, the toolkit's default
 // light scheme, as on the system the forms were drawn for, whose system
