@@ -11,7 +11,12 @@
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QStyleOptionButton>
+#include <QDir>
+#include <QSettings>
+#include <QStyleFactory>
 #include <QTest>
+
+#include <memory>
 
 #include "engine/texts.h"
 #include "fakes/game_rig.h"
@@ -77,6 +82,55 @@ double legibility(GameRig& rig, Mark mark)
     return 0;
 }
 
+
+QImage grabbed(QWidget* control)
+{
+    return control->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// How well each text and mark reads as drawn whose colour or ground comes from
+// the desktop's palette: the texts in the highlight colour on the menu and the
+// about screen, the board's entry (typed, and selected as after a guess), its
+// greyed-out verdict and rows on the window-background colour or a fixed one,
+// the page arrow, the picture's border and the chosen option's dot.
+QList<std::pair<QString, double>> desktopColourMarks(GameRig& rig)
+{
+    QList<std::pair<QString, double>> marks;
+    auto text = [&](const names::Control& name) {
+        QWidget* control = rig.find(name);
+        // Inside a box's or a button's edge; the whole of a label.
+        const int edge = qobject_cast<QLabel*>(control) ? 0 : 3;
+        marks.append({QLatin1String(name.label), inkContrast(grabbed(control), control->rect().adjusted(edge, edge, -edge, -edge))});
+    };
+    for (const names::Control& name : {names::menu.newGameButton, names::menu.optionsButton, names::menu.authorsButton,
+                                       names::menu.exitButton, names::about.authors, names::about.mailHeading,
+                                       names::about.sitesHeading, names::about.andLabel})
+        text(name);
+    rig.window(ScreenId::GameBoard)->show();
+    rig.find<QLineEdit>(names::board.verdictBox)->setText(QStringLiteral("У вас 1 корова и 2 быка."));
+    rig.find<QLineEdit>(names::board.historyRow(1))->setText(QStringLiteral("1234 - 1; 2"));
+    rig.find<QLineEdit>(names::board.historyRow(2))->setText(QStringLiteral("5678 - 0; 1"));
+    for (const names::Control& name : {names::board.verdictBox, names::board.historyRow(1), names::board.historyRow(2),
+                                       names::board.nextPageButton})
+        text(name);
+    auto* entry = rig.find<QLineEdit>(names::board.entryBox);
+    entry->setText(QStringLiteral("1234"));
+    entry->deselect();
+    const QRect typed = entry->rect().adjusted(3, 3, -40, -3); // clear of the cursor
+    marks.append({QStringLiteral("typed digits"), inkContrast(grabbed(entry), typed)});
+    entry->selectAll();
+    // Within the selection, whose colour is then the commonest.
+    const QFontMetrics metrics(entry->font());
+    const int left = entry->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x() - metrics.horizontalAdvance(entry->text());
+    const QRect selection(left + 1, entry->height() / 2 - metrics.height() / 3, metrics.horizontalAdvance(entry->text()) - 2,
+                          2 * metrics.height() / 3);
+    marks.append({QStringLiteral("selected digits"), inkContrast(grabbed(entry), selection)});
+    QWidget* picture = rig.find(names::board.picture);
+    const QColor border = pixelAt(grabbed(picture), {0, picture->height() / 2.0});
+    marks.append({QStringLiteral("picture's border"), contrast(border, rig.window(ScreenId::GameBoard)->palette().color(QPalette::Window))});
+    marks.append({QStringLiteral("chosen option's dot"), legibility(rig, Mark::ChosenDot)});
+    return marks;
+}
 
 // Where a text has room in a control, in the control's pixels, and where it
 // is laid out: a label's lines in its contents, a button's caption inside its
@@ -266,34 +320,77 @@ void KitTest::darkDesktopPalette()
 
 void KitTest::systemColoursReadOnFixedBackgrounds_data()
 {
-    // Desktop palettes as their themes give them: window, text, highlight.
-    QTest::addColumn<QColor>("window");
-    QTest::addColumn<QColor>("text");
-    QTest::addColumn<QColor>("highlight");
-    QTest::newRow("Qt's own") << QColor(0xef, 0xef, 0xef) << QColor(Qt::black) << QColor(0x30, 0x8c, 0xc6);
-    QTest::newRow("Adwaita") << QColor(0xf6, 0xf5, 0xf4) << QColor(0x2e, 0x34, 0x36) << QColor(0x35, 0x84, 0xe4);
-    QTest::newRow("Adwaita dark") << QColor(0x35, 0x35, 0x35) << QColor(0xee, 0xee, 0xec) << QColor(0x15, 0x53, 0x9e);
-    QTest::newRow("HighContrast") << QColor(Qt::white) << QColor(Qt::black) << QColor(0x1a, 0x5f, 0xb4);
-    QTest::newRow("a pale highlight") << QColor(0xef, 0xef, 0xef) << QColor(Qt::black) << QColor(0xff, 0xd0, 0xd0);
+    // Desktop palettes as their themes give them; a missing theme names its package.
+    QTest::addColumn<QPalette>("desktop");
+    QTest::addColumn<QString>("missing");
+    const QPalette toolkit = QApplication::palette();
+    QTest::newRow("Qt's own") << toolkit << QString();
+    // qt6ct's stock schemes: each role's colour in QPalette's order, per group.
+    const QDir schemes(QStringLiteral("/usr/share/qt6ct/colors"));
+    const QStringList files = schemes.entryList({QStringLiteral("*.conf")}, QDir::Files);
+    if (files.isEmpty())
+        QTest::newRow("qt6ct") << toolkit << QStringLiteral("qt6ct");
+    for (const QString& file : files) {
+        QSettings scheme(schemes.filePath(file), QSettings::IniFormat);
+        QPalette palette = toolkit;
+        for (auto [group, key] : {std::pair{QPalette::Active, "active_colors"}, {QPalette::Inactive, "inactive_colors"},
+                                  {QPalette::Disabled, "disabled_colors"}}) {
+            const QStringList colours = scheme.value(QStringLiteral("ColorScheme/") + QLatin1String(key)).toStringList();
+            for (qsizetype role = 0; role < colours.size() && role < QPalette::NColorRoles; ++role)
+                palette.setColor(group, QPalette::ColorRole(role), QColor(colours[role].trimmed()));
+        }
+        QTest::addRow("qt6ct %s", qPrintable(QFileInfo(file).baseName())) << palette << QString();
+    }
+    // adwaita-qt's themes, as their styles give them.
+    for (const char* theme : {"Adwaita", "Adwaita-Dark", "Adwaita-HighContrast"}) {
+        const std::unique_ptr<QStyle> style(QStyleFactory::create(QLatin1String(theme)));
+        QTest::newRow(theme) << (style ? style->standardPalette() : toolkit) << (style ? QString() : QStringLiteral("adwaita-qt6"));
+    }
+    QPalette white = toolkit, pale = toolkit;
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        white.setColor(group, QPalette::Highlight, Qt::white);
+        white.setColor(group, QPalette::HighlightedText, Qt::white);
+        pale.setColor(group, QPalette::Highlight, QColor(0xff, 0xd0, 0xd0));
+    }
+    QTest::newRow("a white highlight with white selected text") << white << QString();
+    QTest::newRow("a pale highlight") << pale << QString();
 }
 
 void KitTest::systemColoursReadOnFixedBackgrounds()
 {
-    QFETCH(QColor, window);
-    QFETCH(QColor, text);
-    QFETCH(QColor, highlight);
-    QPalette desktop(text, window);
-    desktop.setColor(QPalette::Highlight, highlight);
+    QFETCH(QPalette, desktop);
+    QFETCH(QString, missing);
+    if (!missing.isEmpty())
+        QSKIP(qPrintable(missing + QLatin1String(" is not installed")));
     DesktopPalette scope(desktop);
     GameRig rig;
-    // The texts drawn in the highlight colour, as they are drawn.
-    for (const names::Control& name : {names::about.authors, names::about.mailHeading, names::about.sitesHeading, names::about.andLabel,
-                                       names::menu.newGameButton, names::menu.optionsButton, names::menu.authorsButton,
+    // Every text and mark whose colour or ground is the desktop's, as drawn.
+    QStringList unreadable;
+    for (const auto& [what, contrast] : desktopColourMarks(rig)) {
+        if (contrast < 3.0)
+            unreadable << QStringLiteral("%1: %2:1").arg(what).arg(contrast, 0, 'f', 2);
+    }
+    QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QLatin1String(", "))));
+    // Greyed-out text is grey at about 3:1. The menu's highlight-coloured
+    // buttons, which are never disabled, are drawn in a colour, or read as
+    // plain text does.
+    for (const names::Control& name : {names::menu.newGameButton, names::menu.optionsButton, names::menu.authorsButton,
                                        names::menu.exitButton}) {
-        QWidget* control = rig.find(name);
-        const QImage grab = control->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const double contrast = inkContrast(grab, control->rect());
-        QVERIFY2(contrast >= 3.0, qPrintable(QStringLiteral("%1: %2:1").arg(QLatin1String(name.label)).arg(contrast, 0, 'f', 2)));
+        QWidget* button = rig.find(name);
+        const QImage image = grabbed(button);
+        const QRect inside = button->rect().adjusted(3, 3, -3, -3);
+        const QColor face = button->palette().color(QPalette::Button);
+        QColor ink = face;
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+                const QColor here = pixelAt(image, {x + 0.5, y + 0.5});
+                if (contrast(here, face) > contrast(ink, face))
+                    ink = here;
+            }
+        }
+        const int chroma = std::max({ink.red(), ink.green(), ink.blue()}) - std::min({ink.red(), ink.green(), ink.blue()});
+        QVERIFY2(chroma >= 64 || contrast(ink, face) >= 4.5,
+                 qPrintable(QStringLiteral("%1: %2 at %3:1").arg(QLatin1String(name.label), ink.name()).arg(contrast(ink, face), 0, 'f', 2)));
     }
 }
 

@@ -13,6 +13,7 @@
 
 #include "shell/pictures/pictures.h"
 #include "shell/style/classic_style.h"
+#include "shell/style/readable_colour.h"
 
 namespace zelmo {
 namespace {
@@ -68,6 +69,31 @@ const QHash<QString, QStringList>& standIns()
         };
     }();
     return table;
+}
+
+// Qt's own palette where no desktop theme gives one, written out: under a
+// desktop theme even a new Fusion style's standard palette is the theme's.
+QPalette toolkitLightPalette()
+{
+    const QColor window(0xef, 0xef, 0xef), disabledText(0xbe, 0xbe, 0xbe);
+    QPalette light(Qt::black, window, Qt::white, QColor(0x9f, 0x9f, 0x9f), QColor(0xb8, 0xb8, 0xb8), Qt::black, Qt::white,
+                   Qt::white, window);
+    light.setColor(QPalette::Midlight, QColor(0xca, 0xca, 0xca));
+    light.setColor(QPalette::Shadow, QColor(0x76, 0x76, 0x76));
+    light.setColor(QPalette::Highlight, QColor(0x30, 0x8c, 0xc6));
+    light.setColor(QPalette::HighlightedText, Qt::white);
+    light.setColor(QPalette::Link, Qt::blue);
+    light.setColor(QPalette::LinkVisited, Qt::magenta);
+    light.setColor(QPalette::AlternateBase, QColor(0xf7, 0xf7, 0xf7));
+    light.setColor(QPalette::ToolTipBase, QColor(0xff, 0xff, 0xdc));
+    light.setColor(QPalette::ToolTipText, Qt::black);
+    light.setColor(QPalette::PlaceholderText, QColor(0, 0, 0, 0x80));
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::Dark})
+        light.setColor(QPalette::Disabled, role, disabledText);
+    light.setColor(QPalette::Disabled, QPalette::Base, window);
+    light.setColor(QPalette::Disabled, QPalette::Shadow, QColor(0xb1, 0xb1, 0xb1));
+    light.setColor(QPalette::Disabled, QPalette::Highlight, QColor(0x91, 0x91, 0x91));
+    return light;
 }
 
 } // namespace
@@ -180,29 +206,16 @@ bool isDarkPalette(const QPalette& palette)
 
 QPalette formPalette(const QPalette& desktop)
 {
-    if (!isDarkPalette(desktop))
-        return desktop;
-    // Qt's own palette where no desktop theme gives one, written out: under a
-    // desktop theme even a new Fusion style's standard palette is the theme's.
-    const QColor window(0xef, 0xef, 0xef), disabledText(0xbe, 0xbe, 0xbe);
-    QPalette light(Qt::black, window, Qt::white, QColor(0x9f, 0x9f, 0x9f), QColor(0xb8, 0xb8, 0xb8), Qt::black, Qt::white,
-                   Qt::white, window);
-    light.setColor(QPalette::Midlight, QColor(0xca, 0xca, 0xca));
-    light.setColor(QPalette::Shadow, QColor(0x76, 0x76, 0x76));
-    light.setColor(QPalette::Highlight, QColor(0x30, 0x8c, 0xc6));
-    light.setColor(QPalette::HighlightedText, Qt::white);
-    light.setColor(QPalette::Link, Qt::blue);
-    light.setColor(QPalette::LinkVisited, Qt::magenta);
-    light.setColor(QPalette::AlternateBase, QColor(0xf7, 0xf7, 0xf7));
-    light.setColor(QPalette::ToolTipBase, QColor(0xff, 0xff, 0xdc));
-    light.setColor(QPalette::ToolTipText, Qt::black);
-    light.setColor(QPalette::PlaceholderText, QColor(0, 0, 0, 0x80));
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::Dark})
-        light.setColor(QPalette::Disabled, role, disabledText);
-    light.setColor(QPalette::Disabled, QPalette::Base, window);
-    light.setColor(QPalette::Disabled, QPalette::Shadow, QColor(0xb1, 0xb1, 0xb1));
-    light.setColor(QPalette::Disabled, QPalette::Highlight, QColor(0x91, 0x91, 0x91));
-    return light;
+    QPalette palette = isDarkPalette(desktop) ? toolkitLightPalette() : desktop;
+    // The entry is selected after each guess: its text never vanishes into the
+    // selection, as white text would under a white highlight.
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        const QColor selected = palette.color(group, QPalette::HighlightedText);
+        const QColor readable = readableOn(selected, palette.color(group, QPalette::Highlight));
+        if (readable != selected)
+            palette.setColor(group, QPalette::HighlightedText, readable);
+    }
+    return palette;
 }
 
 void setColours(QWidget* widget, const QColor& text, const QColor& background)

@@ -14,6 +14,7 @@
 #include "shell/pictures/pixels_format.h"
 #include "shell/style/classic_style.h"
 #include "shell/style/device_pixels.h"
+#include "shell/style/readable_colour.h"
 
 namespace zelmo {
 namespace {
@@ -119,12 +120,13 @@ QLineEdit* makeTextBox(QWidget* parent, const ControlLook& look)
             box->setFont(fontToFit(font, text, textArea(box).size(), false));
     });
     box->setAutoFillBackground(false); // the frame draws the box itself
-    // Disabled boxes draw greyed text; halfway to grey keeps it readable and keeps its hue.
+    // Disabled boxes draw greyed text: halfway to grey keeps its hue, and its
+    // readable shade keeps it readable on a desktop's background.
     QPalette palette = box->palette();
     const QColor grey(0x80, 0x80, 0x80);
-    palette.setColor(QPalette::Disabled, QPalette::Text,
-                     QColor((look.foreground.red() + grey.red()) / 2, (look.foreground.green() + grey.green()) / 2,
-                            (look.foreground.blue() + grey.blue()) / 2));
+    const QColor greyed((look.foreground.red() + grey.red()) / 2, (look.foreground.green() + grey.green()) / 2,
+                        (look.foreground.blue() + grey.blue()) / 2);
+    palette.setColor(QPalette::Disabled, QPalette::Text, readableOn(greyed, look.background));
     box->setPalette(palette);
     return box;
 }
