@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyleOptionButton>
 
 #include "shell/kit/accessible_roles.h"
@@ -51,7 +52,8 @@ QRect shownPart(const QWidget* control, QRect area, int middleRow, const QWidget
         const QObjectList& siblings = around->children();
         for (qsizetype i = siblings.indexOf(inside) + 1; i < siblings.size(); ++i) {
             const auto* sibling = qobject_cast<const QWidget*>(siblings.at(i));
-            if (!sibling || sibling->isHidden())
+            // A form's scroll bars move the view over it: what lies under them scrolls into sight.
+            if (!sibling || sibling->isHidden() || qobject_cast<const QScrollBar*>(sibling))
                 continue;
             const QRect over(control->mapFrom(around, sibling->pos()), sibling->size());
             if (!over.intersects(area) || middleRow < over.top() || middleRow > over.bottom())
@@ -158,7 +160,9 @@ LinkLabel* makeLinkLabel(QWidget* parent, const ControlLook& look)
     return label;
 }
 
-void fitTexts(QWidget* form, QSize client)
+namespace {
+
+void fitTextsNow(QWidget* form, QSize client)
 {
     for (QWidget* control : form->findChildren<QWidget*>()) {
         const auto* label = qobject_cast<const QLabel*>(control);
@@ -172,6 +176,34 @@ void fitTexts(QWidget* form, QSize client)
         const QRect shown = shownPart(control, area, middleRow, form, client);
         control->setFont(fontToFit(control->font(), text, shown.size(), label && label->wordWrap()));
     }
+}
+
+// Fits a form's texts on its first show, before its first frame.
+class TextFitter final : public QObject {
+    Q_OBJECT
+public:
+    TextFitter(QWidget* form, QSize client) : QObject(form), form(form), client(client) { form->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == form && event->type() == QEvent::Show) {
+            form->removeEventFilter(this);
+            fitTextsNow(form, client);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget* form;
+    QSize client;
+};
+
+} // namespace
+
+void fitTexts(QWidget* form, QSize client)
+{
+    new TextFitter(form, client);
 }
 
 QRect CaptionFrame::border() const
@@ -231,3 +263,5 @@ void PictureBox::paintEvent(QPaintEvent*)
 }
 
 } // namespace zelmo
+
+#include "controls.moc"
