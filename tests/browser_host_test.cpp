@@ -3,6 +3,7 @@
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -83,6 +84,7 @@ class BrowserHostTest : public QObject {
 
 private slots:
     void passesOnlyTheWindowName();
+    void theHelperIsTheGamesOwn();
     void aCrashEmptiesTheSlotAndTheGameGoesOn_data();
     void aCrashEmptiesTheSlotAndTheGameGoesOn();
     void closeEndsARunningHelper();
@@ -109,6 +111,26 @@ void BrowserHostTest::passesOnlyTheWindowName()
     QFile file(out);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("Form1\n"));
+}
+
+void BrowserHostTest::theHelperIsTheGamesOwn()
+{
+    // A program of that name beside the game, or on PATH, is not the game's helper.
+    QTemporaryDir onPath;
+    script(onPath, QStringLiteral("zelmo-browser"), "exit 0");
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(onPath.path()) + ':' + path);
+    const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/zelmo-browser");
+    QVERIFY(!QFileInfo::exists(beside));
+    QFile::copy(onPath.filePath(QStringLiteral("zelmo-browser")), beside);
+    const QString helper = ProcessBrowserHost::defaultHelperPath();
+    QFile::remove(beside);
+    qputenv("PATH", path);
+
+    QVERIFY2(helper.endsWith(QStringLiteral("/libexec/zelmo/zelmo-browser")), qPrintable(helper));
+    QVERIFY2(QFileInfo(helper).isAbsolute(), qPrintable(helper));
+    QVERIFY(!helper.startsWith(onPath.path()));
+    QCOMPARE_NE(QFileInfo(helper).absolutePath(), QCoreApplication::applicationDirPath());
 }
 
 void BrowserHostTest::aCrashEmptiesTheSlotAndTheGameGoesOn_data()

@@ -12,10 +12,6 @@
 
 #include "shell/sites/site_windows.h"
 
-#ifndef ZELMO_HELPER_RELATIVE_PATH
-#define ZELMO_HELPER_RELATIVE_PATH "../libexec/zelmo/zelmo-browser"
-#endif
-
 namespace zelmo {
 
 ProcessBrowserHost::ProcessBrowserHost(QString helperPath)
@@ -72,11 +68,10 @@ ProcessBrowserHost::~ProcessBrowserHost()
 
 QString ProcessBrowserHost::defaultHelperPath()
 {
-    const QString dir = QCoreApplication::applicationDirPath();
-    QString beside = dir + QStringLiteral("/zelmo-browser");
-    if (QFileInfo(beside).isExecutable())
-        return beside;
-    return QFileInfo(dir + QStringLiteral("/" ZELMO_HELPER_RELATIVE_PATH)).absoluteFilePath();
+    const QString dir = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    const QString installed = QFileInfo(dir + QLatin1String(ZELMO_INSTALLED_HELPER)).absoluteFilePath();
+    const QString built = QFileInfo(dir + QLatin1String(ZELMO_BUILT_HELPER)).absoluteFilePath();
+    return QFileInfo::exists(installed) || !QFileInfo::exists(built) ? installed : built;
 }
 
 void ProcessBrowserHost::open(const SiteWindowSpec& site)

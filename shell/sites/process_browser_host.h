@@ -27,7 +27,7 @@ public:
     bool isOpen() const override;
     void close() override;
 
-    // The helper beside the game, or where the install tree puts it.
+    // The game's own helper: where the install puts it, or a build tree's.
     static QString defaultHelperPath();
 
 private:
