@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,6 +20,7 @@
 #include "fakes/engine_fakes.h"
 #include "fakes/url_catcher.h"
 #include "shell/sites/desktop_links.h"
+#include "shell/settings.h"
 #include "shell/sites/process_browser_host.h"
 #include "shell/sites/site_windows.h"
 
@@ -279,34 +281,62 @@ void BrowserHostTest::helperOutputStaysOutOfTheTerminal()
 void BrowserHostTest::aLinkThatCannotBeOpenedSaysSo_data()
 {
     // The desktop's opener, as xdg-open is called: with the address alone.
+    QTest::addColumn<ScreenId>("link");
     QTest::addColumn<QString>("opener");
     QTest::addColumn<bool>("opened");
-    const QByteArray noise = "echo 'xdg-open: no method available for opening' >&2; echo \"$1\" >&2; ";
-    QTest::newRow("a browser takes it") << script(dir, QStringLiteral("opens"), noise + "exit 0") << true;
-    QTest::newRow("no browser behind xdg-open") << script(dir, QStringLiteral("fails"), noise + "exit 3") << false;
-    QTest::newRow("no xdg-open") << dir.filePath(QStringLiteral("absent")) << false;
+    QTest::addColumn<bool>("debugging"); // ZELMO_BROWSER_OUTPUT set
+    const QByteArray noise = "echo 'xdg-open: no method available for opening' >&2; echo \"$1\"; ";
+    const QString opens = script(dir, QStringLiteral("opens"), noise + "exit 0");
+    const QString fails = script(dir, QStringLiteral("fails"), noise + "exit 3");
+    const QString absent = dir.filePath(QStringLiteral("absent"));
+    QTest::newRow("a browser takes it") << ScreenId::Site2 << opens << true << false;
+    QTest::newRow("no browser behind xdg-open") << ScreenId::Site2 << fails << false << false;
+    QTest::newRow("no xdg-open") << ScreenId::Site2 << absent << false << false;
+    QTest::newRow("a mail program takes it") << ScreenId::Mail << opens << true << false;
+    QTest::newRow("mail, no xdg-open") << ScreenId::Mail << absent << false << false;
+    QTest::newRow("a browser takes it, debugging") << ScreenId::Site2 << opens << true << true;
+    QTest::newRow("no browser behind xdg-open, debugging") << ScreenId::Site2 << fails << false << true;
 }
 
 void BrowserHostTest::aLinkThatCannotBeOpenedSaysSo()
 {
+    QFETCH(ScreenId, link);
     QFETCH(QString, opener);
     QFETCH(bool, opened);
-    qunsetenv("ZELMO_BROWSER_OUTPUT");
+    QFETCH(bool, debugging);
+    if (debugging)
+        qputenv("ZELMO_BROWSER_OUTPUT", "1");
+    else
+        qunsetenv("ZELMO_BROWSER_OUTPUT");
+    const QString address = link == ScreenId::Mail ? QString::fromUtf8(settings::MailUrl) : siteWindow(link).url;
     // The whole game with no helper to run: the site link goes to the desktop.
     HelperGame rig(dir.filePath(QStringLiteral("no-helper")));
+    const QString ran = dir.filePath(QStringLiteral("opener-ran"));
+    QFile::remove(ran);
     const QByteArray said = terminalDuring(dir, [&] {
         DesktopLinks links(rig.messages, opener);
-        rig.game.screens.show(ScreenId::Site2);
-        QTRY_VERIFY_WITH_TIMEOUT(!rig.game.screens.exists(ScreenId::Site2), 10000);
-        // The opener has had its time to answer.
-        QTest::qWait(opened ? 300 : 0);
-        QTRY_COMPARE_WITH_TIMEOUT(rig.messages.shown.size(), opened ? 0u : 1u, 10000);
+        if (link == ScreenId::Mail) {
+            rig.game.screens.hide(ScreenId::MainMenu);
+            rig.game.screens.show(ScreenId::Mail);
+        } else {
+            rig.game.screens.show(link);
+            QTRY_VERIFY_WITH_TIMEOUT(!rig.game.screens.exists(link), 60000);
+        }
+        // The opener has had its time to answer: its process is done.
+        QTRY_VERIFY_WITH_TIMEOUT(links.findChildren<QProcess*>().isEmpty(), 60000);
+        QCOMPARE(rig.messages.shown.size(), opened ? 0u : 1u);
     });
-    QCOMPARE(said, QByteArray());
-    QVERIFY(rig.game.screens.isVisible(ScreenId::MainMenu));
+    qunsetenv("ZELMO_BROWSER_OUTPUT");
+    if (debugging && QFileInfo::exists(opener)) {
+        QVERIFY2(said.contains("xdg-open: no method available") && said.contains(address.toUtf8()), said.constData());
+    } else {
+        QCOMPARE(said, QByteArray());
+    }
+    if (link != ScreenId::Mail)
+        QVERIFY(rig.game.screens.isVisible(ScreenId::MainMenu));
     if (!opened) {
         const QString text = QString::fromStdString(rig.messages.shown[0].text);
-        QVERIFY2(text.contains(siteWindow(ScreenId::Site2).url), qPrintable(text));
+        QVERIFY2(text.contains(address), qPrintable(text));
     }
 }
 

@@ -10,19 +10,16 @@
 
 #include <cstdio>
 
+#include "shell/sites/link_programs.h"
 #include "shell/sites/site_windows.h"
 
 namespace zelmo {
 
 ProcessBrowserHost::ProcessBrowserHost(QString helperPath)
-    : helperPath(std::move(helperPath)), forwardOutput(qEnvironmentVariableIsSet("ZELMO_BROWSER_OUTPUT"))
+    : helperPath(std::move(helperPath)), outputShown(linkProgramOutputShown())
 {
-    // The web engine talks a lot on its way (sandbox, GPU); the game keeps quiet.
     // Standard output is read all the same: it says when the window is up.
-    if (forwardOutput)
-        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    else
-        process.setStandardErrorFile(QProcess::nullDevice());
+    routeLinkProgramOutput(process, StandardOutput::ReadByGame);
     connect(&process, &QProcess::readyReadStandardOutput, this, &ProcessBrowserHost::readOutput);
     connect(&process, &QProcess::finished, this, [this](int exitCode, QProcess::ExitStatus status) {
         readOutput();
@@ -43,7 +40,7 @@ ProcessBrowserHost::ProcessBrowserHost(QString helperPath)
 void ProcessBrowserHost::readOutput()
 {
     const QByteArray said = process.readAllStandardOutput();
-    if (forwardOutput && !said.isEmpty()) {
+    if (outputShown && !said.isEmpty()) {
         std::fwrite(said.constData(), 1, std::size_t(said.size()), stdout);
         std::fflush(stdout);
     }

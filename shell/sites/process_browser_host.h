@@ -14,7 +14,6 @@ inline constexpr char kHelperWindowShown[] = "zelmo-browser: window shown\n";
 
 // Runs the site window in the browser helper, so that only the helper pays for
 // a web engine. The helper ends itself when the game's end of its input closes.
-// Its output goes nowhere unless ZELMO_BROWSER_OUTPUT is set, for debugging.
 // Should the helper not start, or end with an error before its window is up,
 // the desktop's browser shows the site instead.
 class ProcessBrowserHost final : public BrowserHost {
@@ -37,7 +36,7 @@ private:
     QString helperPath;
     QString siteUrl; // for the desktop's browser, should the helper not start
     QProcess process;
-    bool forwardOutput;
+    bool outputShown;
     bool windowShown = false;
     QByteArray output; // the helper's latest words, until its window is up
 };
