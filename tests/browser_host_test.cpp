@@ -2,8 +2,10 @@
 // SPDX-FileCopyrightText: 2026 Zelmo team
 #include <QDesktopServices>
 #include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -11,8 +13,10 @@
 #include <QUrl>
 
 #include <functional>
+#include <vector>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include "app/composition.h"
@@ -67,16 +71,37 @@ const QByteArray kShown = "printf '" + QByteArray(kHelperWindowShown).replace("\
 
 // The whole game, started, with every site window run by this helper.
 struct HelperGame {
-    explicit HelperGame(const QString& helper)
-        : game(messages, random, clock, [helper] { return std::make_unique<ProcessBrowserHost>(helper); })
+    explicit HelperGame(const QString& helper, std::chrono::milliseconds startTimeout = kHelperStartTimeout)
+        : game(messages, random, clock, [this, helper, startTimeout] {
+              auto host = std::make_unique<ProcessBrowserHost>(helper, startTimeout);
+              hosts.push_back(host.get());
+              return host;
+          })
     {
         game.start();
     }
     fakes::FakeMessages messages;
     SystemRandom random;
     fakes::FixedClock clock;
+    std::vector<QPointer<ProcessBrowserHost>> hosts; // every host made, until the game lets it go
     Composition game;
 };
+
+// The lines of a file that a helper script appends to, one a start.
+QByteArrayList linesOf(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QByteArrayList lines = file.readAll().split('\n');
+    lines.removeAll(QByteArray());
+    return lines;
+}
+
+bool processAlive(const QByteArray& pid)
+{
+    return kill(pid_t(pid.toLong()), 0) == 0;
+}
 
 } // namespace
 
@@ -93,6 +118,9 @@ private slots:
     void desktopBrowserWithoutWebEngine();
     void desktopBrowserWhenTheHelperCannotStart_data();
     void desktopBrowserWhenTheHelperCannotStart();
+    void aHelperThatShowsNoWindowIsEndedAndTheDesktopTakesOver_data();
+    void aHelperThatShowsNoWindowIsEndedAndTheDesktopTakesOver();
+    void aSlowHelperKeepsItsWindow();
     void aCrashLeavesTheMailWindowAlone();
     void helperOutputStaysOutOfTheTerminal_data();
     void helperOutputStaysOutOfTheTerminal();
@@ -106,10 +134,10 @@ private:
 void BrowserHostTest::passesOnlyTheWindowName()
 {
     const QString out = dir.filePath(QStringLiteral("args"));
-    ProcessBrowserHost host(script(dir, QStringLiteral("echo-args"), "printf '%s\\n' \"$@\" > '" + out.toUtf8() + "'"));
+    ProcessBrowserHost host(script(dir, QStringLiteral("echo-args"), "printf '%s\\n' \"$@\" > '" + out.toUtf8() + "'; " + kShown));
     QSignalSpy closed(&host, &BrowserHost::closed);
     host.open(siteWindow(ScreenId::Site1));
-    QVERIFY(closed.wait(10000));
+    QVERIFY(closed.wait(60000));
     QFile file(out);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("Form1\n"));
@@ -139,6 +167,7 @@ void BrowserHostTest::aCrashEmptiesTheSlotAndTheGameGoesOn_data()
 {
     // Each helper gets its window up first: what ends it then is no failure to start.
     QTest::addColumn<QString>("helper");
+    QTest::newRow("closed by the user") << script(dir, QStringLiteral("closed"), kShown + "sleep 0.3; exit 0");
     QTest::newRow("crash") << script(dir, QStringLiteral("crash"), kShown + "kill -SEGV $$");
     QTest::newRow("error") << script(dir, QStringLiteral("error-later"), kShown + "exit 1");
     // The line can reach the game in two reads.
@@ -157,7 +186,7 @@ void BrowserHostTest::aCrashEmptiesTheSlotAndTheGameGoesOn()
     HelperGame rig(helper);
     Composition& game = rig.game;
     game.screens.show(ScreenId::Site2);
-    QTRY_VERIFY_WITH_TIMEOUT(!game.screens.exists(ScreenId::Site2), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!game.screens.exists(ScreenId::Site2), 60000);
     QVERIFY(game.screens.isVisible(ScreenId::MainMenu));
     QCOMPARE(catcher.urls, QList<QUrl>()); // the window was there: no desktop browser takes over
     game.screens.show(ScreenId::Site2); // and the link works again
@@ -185,7 +214,7 @@ void BrowserHostTest::desktopBrowserWithoutWebEngine()
     QSignalSpy closed(&host, &BrowserHost::closed);
     host.open(siteWindow(ScreenId::Site1));
     QCOMPARE(catcher.urls, QList<QUrl>{QUrl(siteWindow(ScreenId::Site1).url)});
-    QVERIFY(closed.wait(1000));
+    QVERIFY(closed.wait(60000));
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
 }
 
@@ -198,9 +227,10 @@ void BrowserHostTest::desktopBrowserWhenTheHelperCannotStart_data()
     QTest::newRow("not executable") << plain;
     // An interpreter that is not there: the system refuses to run it.
     QTest::newRow("fails to start") << script(dir, QStringLiteral("broken"), "exit 0", "/nonexistent/interpreter");
-    // It runs, and ends with an error before its window is up: a library missing, no display.
+    // It runs, and ends before its window is up: a library missing, no display, run as root.
     QTest::newRow("exits at once with an error")
         << script(dir, QStringLiteral("exit-at-once"), "echo 'error while loading shared libraries' >&2; exit 127");
+    QTest::newRow("exits at once with no error") << script(dir, QStringLiteral("leave-at-once"), "exit 0");
     QTest::newRow("crashes before its window is up") << script(dir, QStringLiteral("crash-at-once"), "kill -ABRT $$");
 }
 
@@ -212,11 +242,74 @@ void BrowserHostTest::desktopBrowserWhenTheHelperCannotStart()
     HelperGame rig(helper);
     Composition& game = rig.game;
     game.screens.show(ScreenId::Site2);
-    QTRY_VERIFY_WITH_TIMEOUT(!game.screens.exists(ScreenId::Site2), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!game.screens.exists(ScreenId::Site2), 60000);
     QCOMPARE(catcher.urls, QList<QUrl>{QUrl(siteWindow(ScreenId::Site2).url)});
     QCOMPARE(game.screens.isVisible(ScreenId::MainMenu), true);
     game.screens.show(ScreenId::Site2); // each click hands the site over again
-    QTRY_COMPARE_WITH_TIMEOUT(catcher.urls.size(), 2, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(catcher.urls.size(), 2, 60000);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+}
+
+void BrowserHostTest::aHelperThatShowsNoWindowIsEndedAndTheDesktopTakesOver_data()
+{
+    // Each helper notes its process id, one line a start, and then never puts its window up.
+    QTest::addColumn<QString>("helper");
+    QTest::addColumn<QString>("starts");
+    const auto row = [this](const char* name, const QByteArray& then) {
+        const QString starts = dir.filePath(QStringLiteral("%1.starts").arg(QString::fromLatin1(name)));
+        QTest::newRow(name) << script(dir, QString::fromLatin1(name), "echo $$ >> '" + starts.toUtf8() + "'; " + then) << starts;
+    };
+    row("sleeps", "exec sleep 600");
+    row("talks of other things", "echo 'GPU process starting'; echo 'zelmo-browser: window'; exec sleep 600");
+    row("deaf to a polite end", "trap '' TERM; exec sleep 600");
+}
+
+void BrowserHostTest::aHelperThatShowsNoWindowIsEndedAndTheDesktopTakesOver()
+{
+    QFETCH(QString, helper);
+    QFETCH(QString, starts);
+    fakes::UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "handle");
+    // A time-out that the test can wait for; the game's own is longer.
+    HelperGame rig(helper, std::chrono::milliseconds(300));
+    Composition& game = rig.game;
+    const QUrl site(siteWindow(ScreenId::Site2).url);
+
+    game.screens.show(ScreenId::Site2);
+    QTRY_COMPARE_WITH_TIMEOUT(catcher.urls, QList<QUrl>{site}, 60000);
+    QVERIFY(!game.screens.exists(ScreenId::Site2));
+    QVERIFY(game.screens.isVisible(ScreenId::MainMenu));
+    QTRY_COMPARE_WITH_TIMEOUT(linesOf(starts).size(), 1, 60000);
+    const QByteArray first = linesOf(starts).front();
+    QTRY_VERIFY_WITH_TIMEOUT(!processAlive(first), 60000);
+
+    // The next click tries the helper again.
+    game.screens.show(ScreenId::Site2);
+    QTRY_COMPARE_WITH_TIMEOUT(catcher.urls.size(), 2, 60000);
+    QCOMPARE(linesOf(starts).size(), 2);
+    QTRY_VERIFY_WITH_TIMEOUT(!processAlive(linesOf(starts).back()), 60000);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+}
+
+void BrowserHostTest::aSlowHelperKeepsItsWindow()
+{
+    // Slower than any helper on an idle machine, and well inside the game's time-out.
+    const QString slow = script(dir, QStringLiteral("slow"), "sleep 3; " + kShown + "exec sleep 600");
+    fakes::UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "handle");
+    HelperGame rig(slow);
+    Composition& game = rig.game;
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    game.screens.show(ScreenId::Site2);
+    QCOMPARE(rig.hosts.size(), 1u);
+    QSignalSpy closed(rig.hosts.front().data(), &BrowserHost::closed);
+
+    // Past the game's time-out, and then some: the window stays, and nothing goes to the desktop.
+    const qint64 past = std::chrono::milliseconds(kHelperStartTimeout).count() + 2000 - sinceStart.elapsed();
+    QVERIFY(!closed.wait(int(past)));
+    QVERIFY(game.screens.isVisible(ScreenId::Site2));
+    QCOMPARE(catcher.urls, QList<QUrl>());
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
 }
 
@@ -238,7 +331,7 @@ void BrowserHostTest::aCrashLeavesTheMailWindowAlone()
     QTRY_VERIFY(game.screens.isVisible(ScreenId::Site1));
     QFile crashNow(flag);
     QVERIFY(crashNow.open(QIODevice::WriteOnly));
-    QTRY_VERIFY_WITH_TIMEOUT(!game.screens.exists(ScreenId::Site1), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!game.screens.exists(ScreenId::Site1), 60000);
     QCoreApplication::processEvents();
     QVERIFY(game.screens.isVisible(ScreenId::Mail));
     QVERIFY(!game.screens.anyFormScreenVisible());
@@ -259,14 +352,15 @@ void BrowserHostTest::helperOutputStaysOutOfTheTerminal()
         qputenv("ZELMO_BROWSER_OUTPUT", "1");
     else
         qunsetenv("ZELMO_BROWSER_OUTPUT");
-    const QString talker = script(dir, QStringLiteral("talker"), "echo 'Sandboxing disabled by user.' >&2; echo 'GPU process' ");
+    const QString talker =
+        script(dir, QStringLiteral("talker"), kShown + "echo 'Sandboxing disabled by user.' >&2; echo 'GPU process' ");
 
     bool finished = false;
     const QByteArray said = terminalDuring(dir, [&] {
         ProcessBrowserHost host(talker);
         QSignalSpy closed(&host, &BrowserHost::closed);
         host.open(siteWindow(ScreenId::Site1));
-        finished = closed.wait(10000);
+        finished = closed.wait(60000);
     });
     qunsetenv("ZELMO_BROWSER_OUTPUT");
 

@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
-#include <QTimer>
 #include <QUrl>
 
 #include <cstdio>
@@ -15,26 +14,32 @@
 
 namespace zelmo {
 
-ProcessBrowserHost::ProcessBrowserHost(QString helperPath)
+ProcessBrowserHost::ProcessBrowserHost(QString helperPath, std::chrono::milliseconds startTimeout)
     : helperPath(std::move(helperPath)), outputShown(linkProgramOutputShown())
 {
     // Standard output is read all the same: it says when the window is up.
     routeLinkProgramOutput(process, StandardOutput::ReadByGame);
     connect(&process, &QProcess::readyReadStandardOutput, this, &ProcessBrowserHost::readOutput);
-    connect(&process, &QProcess::finished, this, [this](int exitCode, QProcess::ExitStatus status) {
-        readOutput();
-        // Gone with an error before its window was up (a library missing, no display):
-        // as good as not started.
-        if (!windowShown && (status == QProcess::CrashExit || exitCode != 0))
-            handOverToTheDesktop();
-        else
-            emit closed();
-    });
+    connect(&process, &QProcess::finished, this, &ProcessBrowserHost::helperEnded);
     connect(&process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
         // No helper to run (missing, not executable, broken).
-        if (error == QProcess::FailedToStart)
+        if (error == QProcess::FailedToStart && stage == Stage::Starting)
             handOverToTheDesktop();
     });
+    startDeadline.setSingleShot(true);
+    startDeadline.setInterval(startTimeout);
+    connect(&startDeadline, &QTimer::timeout, this, [this] {
+        readOutput(); // its line may be waiting unread
+        if (stage != Stage::Starting)
+            return;
+        process.kill();
+        handOverToTheDesktop();
+    });
+}
+
+ProcessBrowserHost::~ProcessBrowserHost()
+{
+    close();
 }
 
 void ProcessBrowserHost::readOutput()
@@ -44,23 +49,43 @@ void ProcessBrowserHost::readOutput()
         std::fwrite(said.constData(), 1, std::size_t(said.size()), stdout);
         std::fflush(stdout);
     }
-    if (windowShown)
+    if (stage != Stage::Starting)
         return;
     output += said;
-    windowShown = output.contains(kHelperWindowShown);
+    if (output.contains(kHelperWindowShown)) {
+        stage = Stage::Shown;
+        startDeadline.stop();
+        output.clear();
+        return;
+    }
     // Only a tail as long as the line can still be the start of it.
     output = output.right(qsizetype(sizeof kHelperWindowShown));
 }
 
-void ProcessBrowserHost::handOverToTheDesktop()
+void ProcessBrowserHost::helperEnded()
 {
-    QDesktopServices::openUrl(QUrl(siteUrl));
-    emit closed();
+    readOutput();
+    switch (stage) {
+    case Stage::Starting:
+        // Gone before its window was up (a library missing, no display, run as
+        // root, or an end with no word): as good as not started.
+        handOverToTheDesktop();
+        break;
+    case Stage::Shown:
+        stage = Stage::Idle;
+        emit closed();
+        break;
+    case Stage::Idle: // given up on already
+        break;
+    }
 }
 
-ProcessBrowserHost::~ProcessBrowserHost()
+void ProcessBrowserHost::handOverToTheDesktop()
 {
-    close();
+    stage = Stage::Idle;
+    startDeadline.stop();
+    QDesktopServices::openUrl(QUrl(siteUrl));
+    emit closed();
 }
 
 QString ProcessBrowserHost::defaultHelperPath()
@@ -75,8 +100,9 @@ void ProcessBrowserHost::open(const SiteWindowSpec& site)
 {
     // Only the window's name crosses over; the helper knows its own addresses.
     siteUrl = site.url;
-    windowShown = false;
+    stage = Stage::Starting;
     output.clear();
+    startDeadline.start();
     process.start(helperPath, {QString(screenName(site.id))});
 }
 
@@ -87,6 +113,7 @@ bool ProcessBrowserHost::isOpen() const
 
 void ProcessBrowserHost::close()
 {
+    startDeadline.stop();
     if (!isOpen())
         return;
     QObject::disconnect(&process, nullptr, this, nullptr);
