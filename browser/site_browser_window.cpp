@@ -28,6 +28,9 @@ void prepareWebEngine()
     // The game speaks Russian whatever the desktop's language; so do the web
     // engine's own pages (a site that cannot be reached) and its menus.
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    // Qt WebEngine leaves a page's content out of the accessibility tree on
+    // Linux unless told; with this it builds it once a screen reader is active.
+    qputenv("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY", "1");
     // The engine's start-up report would land in the game's terminal on every link.
     QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
 }
@@ -49,7 +52,10 @@ SiteBrowserWindow::SiteBrowserWindow(const SiteWindowSpec& site, const QUrl& sta
     resize(site.clientSize);
     if (site.globeCursor)
         setCursor(globeCursor());
-    view = new QWebEngineView(this);
+    // The window's own surface, which the browser, at its fixed rectangle, need not cover.
+    auto* surface = new QWidget(this);
+    setCentralWidget(surface);
+    view = new QWebEngineView(surface);
     view->setObjectName(QStringLiteral("WebBrowser1"));
     view->setGeometry(site.browserGeometry);
     view->load(start);
@@ -67,6 +73,8 @@ int runSiteWindow(SiteBrowserWindow& window)
     });
 
     window.show();
+    // Opened from the game, it takes the keyboard; a screen reader announces it then.
+    window.activateWindow();
     // The game takes an end before this line for a helper that could not start.
     std::fputs(kHelperWindowShown, stdout);
     std::fflush(stdout);

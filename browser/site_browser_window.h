@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Zelmo team
 #pragma once
 
-#include <QWidget>
+#include <QMainWindow>
 
 class QApplication;
 class QUrl;
@@ -13,14 +13,16 @@ namespace zelmo {
 struct SiteWindowSpec;
 
 // What the web engine reads before the application exists: a shared OpenGL
-// context, the Russian locale of its own pages, and a quiet start-up.
+// context, the Russian locale of its own pages, its page content for screen
+// readers, and a quiet start-up.
 void prepareWebEngine();
 // The web engine's and the toolkit's menus and dialogs in Russian.
 void installRussianTexts(QApplication& app);
 
 // A site's window: the browser at its fixed rectangle, under the site's
-// caption, icon and cursor.
-class SiteBrowserWindow final : public QWidget {
+// caption, icon and cursor. A main window, so that screen readers take it for
+// a window named by its caption.
+class SiteBrowserWindow final : public QMainWindow {
     Q_OBJECT
 public:
     SiteBrowserWindow(const SiteWindowSpec& site, const QUrl& start);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Zelmo team
+#include <QAccessible>
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QDir>
@@ -24,6 +25,7 @@
 #include "fakes/engine_fakes.h"
 #include "fakes/url_catcher.h"
 #include "shell/sites/desktop_links.h"
+#include "screens/link_window.h"
 #include "shell/settings.h"
 #include "shell/sites/process_browser_host.h"
 #include "shell/sites/site_windows.h"
@@ -122,6 +124,7 @@ private slots:
     void aHelperThatShowsNoWindowIsEndedAndTheDesktopTakesOver();
     void aSlowHelperKeepsItsWindow();
     void aCrashLeavesTheMailWindowAlone();
+    void theMailWindowSaysWhatItIs();
     void helperOutputStaysOutOfTheTerminal_data();
     void helperOutputStaysOutOfTheTerminal();
     void aLinkThatCannotBeOpenedSaysSo_data();
@@ -335,6 +338,21 @@ void BrowserHostTest::aCrashLeavesTheMailWindowAlone()
     QCoreApplication::processEvents();
     QVERIFY(game.screens.isVisible(ScreenId::Mail));
     QVERIFY(!game.screens.anyFormScreenVisible());
+    QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+}
+
+void BrowserHostTest::theMailWindowSaysWhatItIs()
+{
+    // Its caption is empty by design; a screen reader hears a window, and what it did.
+    fakes::UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &catcher, "handle");
+    MailWindow mail;
+    mail.showScreen();
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&mail);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QVERIFY(!window->text(QAccessible::Name).trimmed().isEmpty());
+    QVERIFY(window->text(QAccessible::Description).contains(QStringLiteral("почтов")));
+    QCOMPARE(mail.windowTitle(), QString());
     QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
 }
 
