@@ -129,6 +129,8 @@ private slots:
     void helperOutputStaysOutOfTheTerminal();
     void aLinkThatCannotBeOpenedSaysSo_data();
     void aLinkThatCannotBeOpenedSaysSo();
+    void theOpenerGetsTheAddressEncoded_data();
+    void theOpenerGetsTheAddressEncoded();
 
 private:
     QTemporaryDir dir;
@@ -450,6 +452,36 @@ void BrowserHostTest::aLinkThatCannotBeOpenedSaysSo()
         const QString text = QString::fromStdString(rig.messages.shown[0].text);
         QVERIFY2(text.contains(address), qPrintable(text));
     }
+}
+
+void BrowserHostTest::theOpenerGetsTheAddressEncoded_data()
+{
+    // What the desktop's opener must get: a character that a shell, a mail
+    // program or a browser would split or take for the end goes percent-encoded.
+    QTest::addColumn<QUrl>("link");
+    QTest::addColumn<QByteArray>("argument");
+    QTest::newRow("a space") << QUrl(QStringLiteral("https://play.zelmo.test/new game")) << QByteArray("https://play.zelmo.test/new%20game");
+    QTest::newRow("a quote") << QUrl(QStringLiteral("https://play.zelmo.test/say\"hi\"")) << QByteArray("https://play.zelmo.test/say%22hi%22");
+    QTest::newRow("Cyrillic") << QUrl(QStringLiteral("https://play.zelmo.test/игра"))
+                              << QByteArray("https://play.zelmo.test/%D0%B8%D0%B3%D1%80%D0%B0");
+    QTest::newRow("mail, a space and a quote") << QUrl(QStringLiteral("mailto:team@mail.zelmo.example?subject=Привет \"Зорвинка\""))
+                                               << QByteArray("mailto:team@mail.zelmo.example?subject=%D0%9F%D1%80%D0%B8%D0%B2%D0%B5%D1%82%20%22"
+                                                             "%D0%97%D0%BE%D1%80%D0%B2%D0%B8%D0%BD%D0%BA%D0%B0%22");
+}
+
+void BrowserHostTest::theOpenerGetsTheAddressEncoded()
+{
+    QFETCH(QUrl, link);
+    QFETCH(QByteArray, argument);
+    const QString got = dir.filePath(QStringLiteral("argument"));
+    QFile::remove(got);
+    const QString opener = script(dir, QStringLiteral("records"), "printf '%s\\n' \"$@\" > '" + got.toUtf8() + "'");
+    fakes::FakeMessages messages;
+    DesktopLinks links(messages, opener);
+    QVERIFY(QDesktopServices::openUrl(link));
+    QTRY_VERIFY_WITH_TIMEOUT(links.findChildren<QProcess*>().isEmpty(), 60000);
+    QCOMPARE(linesOf(got), QByteArrayList{argument});
+    QCOMPARE(messages.shown.size(), 0u);
 }
 
 QTEST_MAIN(BrowserHostTest)
