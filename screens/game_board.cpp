@@ -93,7 +93,7 @@ GameBoard::GameBoard(ScreenManager& screens, Engine& engine, const VariantChoice
     };
 
     picture = new PictureBox(this, "Image1", {192, 264, 224, 200}, QStringLiteral("board-picture"), {415, 303},
-                                              system.color(QPalette::Shadow));
+                                              readableOn(system.color(QPalette::Shadow), kYellow));
     picture->setAccessibleName(QStringLiteral("Цветы в траве"));
     entryBox = makeTextBox(this, {"inp", {256, 80, 96, 41}, QString(), fonts.input,
                                   readableOn(system.color(QPalette::Text), Qt::white), Qt::white});

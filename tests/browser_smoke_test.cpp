@@ -82,7 +82,7 @@ void BrowserSmokeTest::reportsItsWindowAndEndsWithItsParent()
     // Its report comes on standard output; what the web engine says on standard
     // error goes to the test's own log, where a pipe nobody reads cannot fill and stall it.
     helper.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    helper.setProgram(QStringLiteral(ZELMO_BROWSER_HELPER));
+    helper.setProgram(QStringLiteral(ZELMO_BROWSER_PROBE));
     helper.setArguments(options << window);
     helper.start();
     QVERIFY(helper.waitForStarted(10000));

@@ -258,8 +258,9 @@ try:
     menu = window(" Зорвинка")
 
     # The site link starts the browser helper; its web engine must not talk in our terminal.
+    # As root the helper does not run, for Chromium's sandbox cannot: the desktop gets the site.
     click(control(menu, pyatspi.ROLE_LABEL, os.environ["ZELMO_SITE2_LINK_TEXT"]))
-    if os.environ["ZELMO_SITE_WINDOWS"] == "ON":
+    if os.environ["ZELMO_SITE_WINDOWS"] == "ON" and os.geteuid() != 0:
         x_window(os.environ["ZELMO_SITE2_TITLE"])
         time.sleep(3)
         step("the site link opened the site window")
