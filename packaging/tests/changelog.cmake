@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 Zelmo team
-# The Debian changelog made from NEWS, as dpkg reads it: one entry a release,
-# newest first, each with its version and items, signed at midnight UTC of
-# the day that NEWS gives, with nothing for dpkg-parsechangelog to warn of;
+# The Debian changelog made from NEWS, and as dpkg reads it: one entry a
+# release, newest first, each with its version and items, signed at midnight
+# UTC of the day that NEWS gives, with nothing for dpkg-parsechangelog to warn of;
 # and the project's own NEWS, whose newest release is this version, on the
 # weekday that it names.
 #   cmake -DPACKAGING=DIR -DNEWS=FILE -DVERSION=V -DWORK=DIR -P packaging/tests/changelog.cmake
@@ -35,21 +35,30 @@ file(REMOVE_RECURSE ${WORK})
 file(WRITE ${WORK}/NEWS "Zelmo 1.01 (Thu, 29 Feb 2024)\n=============================\n\n* Two.\n\n"
                         "Zelmo 1.00 (Sun, 31 Dec 2023)\n=============================\n\n* One,\n  at length.\n* Three.\n")
 zelmo_debian_changelog(${WORK}/NEWS ${WORK}/changelog "Zelmo team <team@example.org>")
-foreach(row "0;1.01;1709164800;Two." "1;1.00;1703980800;One, at length. Three.")
+file(READ ${WORK}/changelog got)
+expect("changelog" "${got}" "zelmo (1.01) unstable; urgency=medium
+
+  * Two.
+
+ -- Zelmo team <team@example.org>  Thu, 29 Feb 2024 00:00:00 +0000
+
+zelmo (1.00) unstable; urgency=medium
+
+  * One,
+    at length.
+  * Three.
+
+ -- Zelmo team <team@example.org>  Sun, 31 Dec 2023 00:00:00 +0000
+")
+foreach(row "0;1.01;1709164800" "1;1.00;1703980800")
     list(GET row 0 offset)
     list(GET row 1 version)
     list(GET row 2 time)
-    list(GET row 3 items)
     set(entry ${WORK}/changelog --offset ${offset} --count 1)
     parse(got ${entry} -S Version)
     expect("entry ${offset}: version" "${got}" "${version}")
     parse(got ${entry} -S Timestamp)
     expect("entry ${offset}: time" "${got}" "${time}")
-    # Its text, with the layout of a changelog taken out.
-    parse(got ${entry} -S Changes)
-    string(REGEX REPLACE "[ \n.*]+" " " got "${got}")
-    string(REGEX REPLACE "[ \n.*]+" " " wanted " zelmo (${version}) unstable; urgency=medium ${items}")
-    expect("entry ${offset}: text" "${got}" "${wanted}")
 endforeach()
 
 # The project's own release notes: this version, on the weekday that NEWS names.
