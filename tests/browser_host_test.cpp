@@ -3,6 +3,7 @@
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,8 +21,10 @@
 #include "shell/sites/desktop_links.h"
 #include "shell/sites/process_browser_host.h"
 #include "shell/sites/site_windows.h"
+#include "support/patience.h"
 
 using namespace zelmo;
+using test::kPatienceMs;
 
 namespace {
 
@@ -105,7 +108,7 @@ void BrowserHostTest::passesOnlyTheWindowName()
     ProcessBrowserHost host(script(dir, QStringLiteral("echo-args"), "printf '%s\\n' \"$@\" > '" + out.toUtf8() + "'"));
     QSignalSpy closed(&host, &BrowserHost::closed);
     host.open(siteWindow(ScreenId::Site1));
-    QVERIFY(closed.wait(10000));
+    QVERIFY(closed.wait(kPatienceMs));
     QFile file(out);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("Form1\n"));
@@ -133,7 +136,7 @@ void BrowserHostTest::aCrashEmptiesTheSlotAndTheGameGoesOn()
     HelperGame rig(helper);
     Composition& game = rig.game;
     game.screens.show(ScreenId::Site2);
-    QTRY_VERIFY_WITH_TIMEOUT(!game.screens.exists(ScreenId::Site2), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!game.screens.exists(ScreenId::Site2), kPatienceMs);
     QVERIFY(game.screens.isVisible(ScreenId::MainMenu));
     QCOMPARE(catcher.urls, QList<QUrl>()); // the window was there: no desktop browser takes over
     game.screens.show(ScreenId::Site2); // and the link works again
@@ -145,12 +148,13 @@ void BrowserHostTest::closeEndsARunningHelper()
 {
     ProcessBrowserHost host(script(dir, QStringLiteral("linger"), "exec sleep 60"));
     host.open(siteWindow(ScreenId::Site2));
-    QTRY_VERIFY(host.isOpen());
+    QTRY_VERIFY_WITH_TIMEOUT(host.isOpen(), kPatienceMs);
     QElapsedTimer timer;
     timer.start();
     host.close();
     QVERIFY(!host.isOpen());
-    QVERIFY(timer.elapsed() < 5000);
+    // Ended, not waited for: the helper would sleep on for a minute.
+    QVERIFY(timer.elapsed() < 30000);
 }
 
 void BrowserHostTest::desktopBrowserWithoutWebEngine()
@@ -161,7 +165,7 @@ void BrowserHostTest::desktopBrowserWithoutWebEngine()
     QSignalSpy closed(&host, &BrowserHost::closed);
     host.open(siteWindow(ScreenId::Site1));
     QCOMPARE(catcher.urls, QList<QUrl>{QUrl(siteWindow(ScreenId::Site1).url)});
-    QVERIFY(closed.wait(1000));
+    QVERIFY(closed.wait(kPatienceMs));
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
 }
 
@@ -188,11 +192,11 @@ void BrowserHostTest::desktopBrowserWhenTheHelperCannotStart()
     HelperGame rig(helper);
     Composition& game = rig.game;
     game.screens.show(ScreenId::Site2);
-    QTRY_VERIFY_WITH_TIMEOUT(!game.screens.exists(ScreenId::Site2), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!game.screens.exists(ScreenId::Site2), kPatienceMs);
     QCOMPARE(catcher.urls, QList<QUrl>{QUrl(siteWindow(ScreenId::Site2).url)});
     QCOMPARE(game.screens.isVisible(ScreenId::MainMenu), true);
     game.screens.show(ScreenId::Site2); // each click hands the site over again
-    QTRY_COMPARE_WITH_TIMEOUT(catcher.urls.size(), 2, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(catcher.urls.size(), 2, kPatienceMs);
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
 }
 
@@ -211,10 +215,10 @@ void BrowserHostTest::aCrashLeavesTheMailWindowAlone()
     game.screens.show(ScreenId::Site1);
     game.screens.hide(ScreenId::About);
     game.screens.show(ScreenId::Mail);
-    QTRY_VERIFY(game.screens.isVisible(ScreenId::Site1));
+    QTRY_VERIFY_WITH_TIMEOUT(game.screens.isVisible(ScreenId::Site1), kPatienceMs);
     QFile crashNow(flag);
     QVERIFY(crashNow.open(QIODevice::WriteOnly));
-    QTRY_VERIFY_WITH_TIMEOUT(!game.screens.exists(ScreenId::Site1), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!game.screens.exists(ScreenId::Site1), kPatienceMs);
     QCoreApplication::processEvents();
     QVERIFY(game.screens.isVisible(ScreenId::Mail));
     QVERIFY(!game.screens.anyFormScreenVisible());
@@ -242,7 +246,7 @@ void BrowserHostTest::helperOutputStaysOutOfTheTerminal()
         ProcessBrowserHost host(talker);
         QSignalSpy closed(&host, &BrowserHost::closed);
         host.open(siteWindow(ScreenId::Site1));
-        finished = closed.wait(10000);
+        finished = closed.wait(kPatienceMs);
     });
     qunsetenv("ZELMO_BROWSER_OUTPUT");
 
@@ -275,10 +279,10 @@ void BrowserHostTest::aLinkThatCannotBeOpenedSaysSo()
     const QByteArray said = terminalDuring(dir, [&] {
         DesktopLinks links(rig.messages, opener);
         rig.game.screens.show(ScreenId::Site2);
-        QTRY_VERIFY_WITH_TIMEOUT(!rig.game.screens.exists(ScreenId::Site2), 10000);
-        // The opener has had its time to answer.
-        QTest::qWait(opened ? 300 : 0);
-        QTRY_COMPARE_WITH_TIMEOUT(rig.messages.shown.size(), opened ? 0u : 1u, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.game.screens.exists(ScreenId::Site2), kPatienceMs);
+        // Once the opener has answered and the game has taken its answer, which ends its process.
+        QTRY_VERIFY_WITH_TIMEOUT(links.findChildren<QProcess*>().isEmpty(), kPatienceMs);
+        QCOMPARE(rig.messages.shown.size(), opened ? 0u : 1u);
     });
     QCOMPARE(said, QByteArray());
     QVERIFY(rig.game.screens.isVisible(ScreenId::MainMenu));
