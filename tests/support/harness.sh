@@ -5,8 +5,13 @@
 
 # Ends the test as skipped: ctest takes this line for a skip
 # (SKIP_REGULAR_EXPRESSION in tests/CMakeLists.txt), whatever the exit status.
+# Under ctest it is also noted in ZELMO_TEST_SKIPS, under the test's name,
+# for the list of skips after the run.
 skip() {
     echo "zelmo-test: skipped: $*"
+    if [ -n "${ZELMO_TEST_SKIPS:-}" ] && [ -n "${ZELMO_TEST_NAME:-}" ]; then
+        mkdir -p "$ZELMO_TEST_SKIPS" && echo "$*" >"$ZELMO_TEST_SKIPS/$ZELMO_TEST_NAME"
+    fi
     exit 77
 }
 
