@@ -5,6 +5,8 @@
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 
+#include "shell/kit/accessible_roles.h"
+
 namespace zelmo {
 namespace {
 
@@ -39,17 +41,11 @@ private:
     OptionButton* option() const { return static_cast<OptionButton*>(widget()); }
 };
 
-QAccessibleInterface* optionAccessibleFactory(const QString& className, QObject* object)
-{
-    return className == QLatin1String("zelmo::OptionButton") ? new OptionAccessible(static_cast<OptionButton*>(object)) : nullptr;
-}
-
 } // namespace
 
 OptionButton::OptionButton(const QString& text, QWidget* parent) : QRadioButton(text, parent)
 {
-    static const bool installed = (QAccessible::installFactory(optionAccessibleFactory), true);
-    Q_UNUSED(installed);
+    describeToScreenReaders<OptionAccessible, OptionButton>();
     setAutoExclusive(false);
 }
 
