@@ -9,6 +9,7 @@
 #include "shell/kit/accessible_roles.h"
 #include "shell/kit/appearance.h"
 #include "shell/kit/option_button.h"
+#include "shell/kit/text_box.h"
 #include "shell/pictures/pictures.h"
 #include "shell/pictures/pixels_format.h"
 #include "shell/style/classic_style.h"
@@ -64,9 +65,9 @@ void FormButton::keyPressEvent(QKeyEvent* event)
     QPushButton::keyPressEvent(event);
 }
 
-QLineEdit* makeTextBox(QWidget* parent, const ControlLook& look)
+TextBox* makeTextBox(QWidget* parent, const ControlLook& look)
 {
-    auto* box = place(new QLineEdit(look.text, parent), look);
+    auto* box = place(new TextBox(look.text, parent), look);
     box->setAutoFillBackground(false); // the frame draws the box itself
     // Disabled boxes draw greyed text; halfway to grey keeps it readable and keeps its hue.
     QPalette palette = box->palette();

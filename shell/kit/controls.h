@@ -11,6 +11,8 @@
 #include <QRadioButton>
 #include <QRect>
 
+#include "shell/kit/text_box.h"
+
 namespace zelmo {
 
 // What every control of a form shares: its name, place, text, font and colours.
@@ -38,7 +40,7 @@ protected:
 };
 
 QPushButton* makeButton(QWidget* parent, const ControlLook& look);
-QLineEdit* makeTextBox(QWidget* parent, const ControlLook& look);
+TextBox* makeTextBox(QWidget* parent, const ControlLook& look);
 QRadioButton* makeOptionButton(QWidget* parent, const ControlLook& look);
 
 // A label that reports a click anywhere on its rectangle.
