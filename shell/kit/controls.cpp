@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Zelmo team
 #include "shell/kit/controls.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -90,15 +91,46 @@ QRadioButton* makeOptionButton(QWidget* parent, const ControlLook& look)
     return option;
 }
 
+namespace {
+
+// A link, named by its text, that a screen reader opens with its press action.
+class LinkAccessible final : public QAccessibleWidget {
+public:
+    explicit LinkAccessible(LinkLabel* link) : QAccessibleWidget(link, QAccessible::Link) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        const QString own = QAccessibleWidget::text(kind);
+        return kind == QAccessible::Name && own.isEmpty() ? link()->text() : own;
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& name) override
+    {
+        if (name == pressAction())
+            link()->open();
+    }
+
+private:
+    LinkLabel* link() const { return static_cast<LinkLabel*>(widget()); }
+};
+
+} // namespace
+
+void LinkLabel::open()
+{
+    emit clicked();
+}
+
 void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
 {
     QLabel::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit clicked();
+        open();
 }
 
 LinkLabel* makeLinkLabel(QWidget* parent, const ControlLook& look)
 {
+    describeToScreenReaders<LinkAccessible, LinkLabel>();
     auto* label = place(new LinkLabel(look.text, parent), look);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);

@@ -43,11 +43,15 @@ QPushButton* makeButton(QWidget* parent, const ControlLook& look);
 TextBox* makeTextBox(QWidget* parent, const ControlLook& look);
 QRadioButton* makeOptionButton(QWidget* parent, const ControlLook& look);
 
-// A label that reports a click anywhere on its rectangle.
+// A label that reports a click anywhere on its rectangle. Screen readers
+// meet it as a link, which they can open.
 class LinkLabel : public QLabel {
     Q_OBJECT
 public:
     using QLabel::QLabel;
+
+    // Opens the link, as a click does.
+    void open();
 
 signals:
     void clicked();

@@ -258,7 +258,7 @@ try:
     menu = window(" Зорвинка")
 
     # The site link starts the browser helper; its web engine must not talk in our terminal.
-    click(control(menu, pyatspi.ROLE_LABEL, os.environ["ZELMO_SITE2_LINK_TEXT"]))
+    click(control(menu, pyatspi.ROLE_LINK, os.environ["ZELMO_SITE2_LINK_TEXT"]))
     if os.environ["ZELMO_SITE_WINDOWS"] == "ON":
         x_window(os.environ["ZELMO_SITE2_TITLE"])
         time.sleep(3)
