@@ -80,7 +80,7 @@ TextBox* makeTextBox(QWidget* parent, const ControlLook& look)
     return box;
 }
 
-QRadioButton* makeOptionButton(QWidget* parent, const ControlLook& look)
+OptionButton* makeOptionButton(QWidget* parent, const ControlLook& look)
 {
     // The circle keeps the window-background colour, whatever the caption stands on.
     const QColor circle = parent->palette().color(QPalette::Base);

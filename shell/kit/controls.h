@@ -15,6 +15,8 @@
 
 namespace zelmo {
 
+class OptionButton;
+
 // What every control of a form shares: its name, place, text, font and colours.
 struct ControlLook {
     const char* name;
@@ -41,7 +43,7 @@ protected:
 
 QPushButton* makeButton(QWidget* parent, const ControlLook& look);
 TextBox* makeTextBox(QWidget* parent, const ControlLook& look);
-QRadioButton* makeOptionButton(QWidget* parent, const ControlLook& look);
+OptionButton* makeOptionButton(QWidget* parent, const ControlLook& look);
 
 // A label that reports a click anywhere on its rectangle. Screen readers
 // meet it as a link, which they can open.

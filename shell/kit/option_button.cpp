@@ -28,6 +28,14 @@ public:
         state.checked = option()->isChecked();
         return state;
     }
+    // The heading that names the group, spoken as the group's label.
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override
+    {
+        auto all = QAccessibleWidget::relations(match);
+        if (QWidget* heading = option()->groupHeading(); heading && (match & QAccessible::Label))
+            all.append({QAccessible::queryAccessibleInterface(heading), QAccessible::Label});
+        return all;
+    }
     QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
     void doAction(const QString& name) override
     {
@@ -47,6 +55,16 @@ OptionButton::OptionButton(const QString& text, QWidget* parent) : QRadioButton(
 {
     describeToScreenReaders<OptionAccessible, OptionButton>();
     setAutoExclusive(false);
+}
+
+void OptionButton::setGroupHeading(QWidget* label)
+{
+    heading = label;
+}
+
+QWidget* OptionButton::groupHeading() const
+{
+    return heading;
 }
 
 void OptionButton::nextCheckState()
