@@ -12,9 +12,14 @@ namespace zelmo {
 
 inline constexpr std::string_view kInvalidInputText = "Неправильный ввод";
 inline constexpr std::string_view kRevealTitle = "Ха-ха-ха";
-// Rows exist for attempts 1..28; only 1..26 are ever shown.
+// The history: a row for each of the attempts 1..kHistoryRows, of which the
+// first kShownHistoryRows are shown, kRowsPerPage to a page. A new game clears
+// the shown rows only.
 inline constexpr int kHistoryRows = 28;
-inline constexpr int kClearedHistoryRows = 26;
+inline constexpr int kRowsPerPage = 13;
+inline constexpr int kHistoryPages = 2;
+inline constexpr int kShownHistoryRows = kRowsPerPage * kHistoryPages;
+static_assert(kShownHistoryRows <= kHistoryRows);
 
 // The sentence for a scored guess; the win text when all digits are in place.
 std::string verdictText(std::int16_t cows, std::int16_t bulls, std::int16_t digits, std::int16_t attempt);

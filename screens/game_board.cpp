@@ -26,7 +26,6 @@ const QColor kYellow(0xFF, 0xFF, 0x80);
 const QColor kOrange(0xFF, 0xC0, 0x80);
 const QColor kBlue(0, 0, 0xFF);
 const QColor kPeach(0xFF, 0xE0, 0xC0);
-constexpr int kRowsPerPage = 13;
 
 int rowTop(int row)
 {
@@ -140,9 +139,10 @@ GameBoard::GameBoard(ScreenManager& screens, Engine& engine, const VariantChoice
     previousPageButton = makeButton(historyFrame, {"Button4", inFrame(136, 16, 30, 34), webdings ? QStringLiteral("5") : QStringLiteral("▲"), arrowFont,
                                                    arrowText, kOrange});
     nextPageButton->setAccessibleName(QStringLiteral("Вниз"));
-    nextPageButton->setAccessibleDescription(QStringLiteral("Показать попытки 14–26"));
+    auto pageRows = [](int page) { return QStringLiteral("Показать попытки %1–%2").arg((page - 1) * kRowsPerPage + 1).arg(page * kRowsPerPage); };
+    nextPageButton->setAccessibleDescription(pageRows(2));
     previousPageButton->setAccessibleName(QStringLiteral("Вверх"));
-    previousPageButton->setAccessibleDescription(QStringLiteral("Показать попытки 1–13"));
+    previousPageButton->setAccessibleDescription(pageRows(1));
     previousPageButton->hide();
 
     verdictNotice = new SpokenNotice(this);
@@ -239,15 +239,17 @@ void GameBoard::clearEntry()
 
 void GameBoard::showPage(int page)
 {
-    const bool second = page == 2;
-    for (int n = 1; n <= kRowsPerPage; ++n)
-        rowBoxes[n - 1]->setVisible(!second);
-    for (int n = kRowsPerPage + 1; n <= 2 * kRowsPerPage; ++n)
-        rowBoxes[n - 1]->setVisible(second);
-    for (int row = 1; row <= kRowsPerPage; ++row)
-        rowLabels[row - 1]->setText(QString::number(second ? kRowsPerPage + row : row));
-    previousPageButton->setVisible(second);
-    nextPageButton->setVisible(!second);
+    const int first = (page - 1) * kRowsPerPage + 1;
+    for (int n = 1; n <= kShownHistoryRows; ++n) {
+        if (n < first || n >= first + kRowsPerPage)
+            rowBoxes[n - 1]->hide();
+    }
+    for (int n = first; n < first + kRowsPerPage; ++n)
+        rowBoxes[n - 1]->show();
+    for (int place = 1; place <= kRowsPerPage; ++place)
+        rowLabels[place - 1]->setText(QString::number(first + place - 1));
+    previousPageButton->setVisible(page > 1);
+    nextPageButton->setVisible(page < kHistoryPages);
 }
 
 void GameBoard::nextPageClicked()

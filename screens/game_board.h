@@ -7,6 +7,7 @@
 #include <QFont>
 
 #include "engine/seams.h"
+#include "engine/texts.h"
 #include "shell/kit/controls.h"
 #include "shell/kit/form_screen.h"
 
@@ -77,8 +78,8 @@ private:
     QPushButton* giveUpButton;
     QPushButton* nextPageButton;
     QPushButton* previousPageButton;
-    std::array<QLabel*, 13> rowLabels{};     // Label1 .. Label13
-    std::array<QLineEdit*, 28> rowBoxes{};   // TextBox1 .. TextBox28
+    std::array<QLabel*, kRowsPerPage> rowLabels{};  // Label1 .. Label13
+    std::array<QLineEdit*, kHistoryRows> rowBoxes{}; // TextBox1 .. TextBox28
     SpokenNotice* verdictNotice;             // says each verdict to screen readers
 };
 
