@@ -27,4 +27,8 @@ std::string verdictText(std::int16_t cows, std::int16_t bulls, std::int16_t digi
 std::string historyRowText(std::int32_t guess, std::int16_t cows, std::int16_t bulls);
 std::string revealText(const VariantState& state, std::int16_t digits);
 
+// What history row `attempt` means, for a screen reader: "Попытка 3: 1234,
+// 1 корова, 1 бык" for the row "1234 - 1; 1", "Попытка 3: пусто" for none.
+std::string spokenHistoryRow(int attempt, std::string_view row);
+
 } // namespace zelmo

@@ -16,6 +16,7 @@
 #include "shell/kit/appearance.h"
 #include "shell/kit/controls.h"
 #include "shell/kit/spoken_notice.h"
+#include "screens/history_frame.h"
 #include "shell/screen_manager.h"
 #include "shell/style/readable_colour.h"
 
@@ -79,7 +80,7 @@ GameBoard::GameBoard(ScreenManager& screens, Engine& engine, const VariantChoice
     const Fonts fonts = designFonts();
 
     // The caption is measured when set: in its own font, not the default one.
-    historyFrame = new CaptionFrame(this);
+    historyFrame = new HistoryFrame(this, kRowsPerPage);
     historyFrame->setObjectName(QStringLiteral("rew"));
     historyFrame->setGeometry(0, 40, 176, 480);
     historyFrame->setFont(fonts.caption);
@@ -91,13 +92,13 @@ GameBoard::GameBoard(ScreenManager& screens, Engine& engine, const VariantChoice
         return QRect(interior + QPoint(left, top), QSize(width, height));
     };
 
-    picture = new PictureBox(this, "Image1", {192, 264, 224, 200}, QStringLiteral("board-picture"), {415, 303},
+    auto* picture = new PictureBox(this, "Image1", {192, 264, 224, 200}, QStringLiteral("board-picture"), {415, 303},
                                               system.color(QPalette::Shadow));
     picture->setAccessibleName(QStringLiteral("Цветы в траве"));
     entryBox = makeTextBox(this, {"inp", {256, 80, 96, 41}, QString(), fonts.input,
                                   readableOn(system.color(QPalette::Text), Qt::white), Qt::white});
-    titleLabel = makeLabel(this, titleLook(fonts));
-    verdictHeading = makeLabel(this, {"infO", {184, 128, 208, 24}, QStringLiteral("Информация"), fonts.heading, kBlue, kYellow});
+    makeLabel(this, titleLook(fonts));
+    makeLabel(this, {"infO", {184, 128, 208, 24}, QStringLiteral("Информация"), fonts.heading, kBlue, kYellow});
     verdictBox = makeTextBox(this, {"pri", {184, 160, 240, 34}, QString(), fonts.verdict, QColor(0xFF, 0, 0), system.color(QPalette::Base)});
     verdictBox->setEnabled(false);
     verdictBox->setAccessibleName(QStringLiteral("Информация"));
@@ -107,13 +108,14 @@ GameBoard::GameBoard(ScreenManager& screens, Engine& engine, const VariantChoice
     entryBox->setAccessibleDescription(QStringLiteral("Число из разных цифр; Enter — проверить"));
     exitButton = makeButton(this, {"CommandButton1", {192, 216, 80, 32}, QStringLiteral("Выход"), fonts.button,
                                    QColor(0xC0, 0, 0), kOrange});
-    entryHeading = makeLabel(this, {"inputT", {184, 48, 208, 24}, QStringLiteral("Ввод числа"), fonts.heading, kBlue, kYellow});
+    makeLabel(this, {"inputT", {184, 48, 208, 24}, QStringLiteral("Ввод числа"), fonts.heading, kBlue, kYellow});
     giveUpButton = makeButton(this, {"Button2", {328, 216, 80, 32}, QStringLiteral("Сдаюсь!"), fonts.button, QColor(0xC0, 0, 0), kOrange});
 
     for (int row = 1; row <= kRowsPerPage; ++row) {
         const QByteArray name = "Label" + QByteArray::number(row);
         rowLabels[row - 1] = makeLabel(historyFrame, {name.constData(), inFrame(8, rowTop(row), 24, 24), QString::number(row), fonts.rowLabel,
                                                       QColor(0x40, 0, 0x40), kYellow});
+        historyFrame->speakFor(rowLabels[row - 1]);
     }
     const QColor rowText = readableOn(system.color(QPalette::Text), kPeach);
     for (int n = 1; n <= kHistoryRows; ++n) {
@@ -124,9 +126,8 @@ GameBoard::GameBoard(ScreenManager& screens, Engine& engine, const VariantChoice
         QLineEdit* box = makeTextBox(historyFrame, {name.constData(), inFrame(32, rowTop(row), 96, 24), QString(), fonts.rowBox,
                                                     firstOfPage ? kBlue : rowText, kPeach});
         box->setEnabled(false);
-        box->setAccessibleName(QStringLiteral("Попытка %1").arg(n));
-        box->setAccessibleDescription(QStringLiteral("Число, затем коровы и быки"));
         box->setVisible(n <= kRowsPerPage);
+        historyFrame->speakFor(box);
         rowBoxes[n - 1] = box;
     }
 
@@ -146,6 +147,7 @@ GameBoard::GameBoard(ScreenManager& screens, Engine& engine, const VariantChoice
     previousPageButton->hide();
 
     verdictNotice = new SpokenNotice(this);
+    updateSpokenRows();
 
     setTabOrder(nextPageButton, previousPageButton);
     setTabOrder(previousPageButton, entryBox);
@@ -230,6 +232,7 @@ void GameBoard::setVerdict(std::string_view text)
 void GameBoard::setHistoryRow(int row, std::string_view text)
 {
     rowBoxes.at(std::size_t(row - 1))->setText(fromUtf8(text));
+    updateSpokenRows();
 }
 
 void GameBoard::clearEntry()
@@ -250,6 +253,27 @@ void GameBoard::showPage(int page)
         rowLabels[place - 1]->setText(QString::number(first + place - 1));
     previousPageButton->setVisible(page > 1);
     nextPageButton->setVisible(page < kHistoryPages);
+    updateSpokenRows();
+}
+
+int GameBoard::firstShownRow() const
+{
+    for (int first = 1; first <= kShownHistoryRows; first += kRowsPerPage) {
+        if (!rowBoxes[first - 1]->isHidden())
+            return first;
+    }
+    return 1;
+}
+
+// Screen readers read the rows of the page shown, each as what it means, at its place.
+void GameBoard::updateSpokenRows()
+{
+    const int first = firstShownRow();
+    for (int place = 0; place < kRowsPerPage; ++place) {
+        const QLineEdit* box = rowBoxes[std::size_t(first - 1 + place)];
+        historyFrame->setPlace(place, rowLabels[std::size_t(place)]->geometry().united(box->geometry()),
+                               QString::fromStdString(spokenHistoryRow(first + place, box->text().toStdString())));
+    }
 }
 
 void GameBoard::nextPageClicked()

@@ -17,7 +17,7 @@ class QPushButton;
 
 namespace zelmo {
 
-class CaptionFrame;
+class HistoryFrame;
 class VariantChoice;
 class Engine;
 class PictureBox;
@@ -60,6 +60,8 @@ private:
     static ControlLook titleLook(const Fonts& fonts);
 
     void showPage(int page);
+    int firstShownRow() const;
+    void updateSpokenRows();
     void commitIfEdited();
 
     ScreenManager& screens;
@@ -67,14 +69,10 @@ private:
     const VariantChoice& chosen;
     bool entryEdited = false; // typed into since entryBox got the focus
 
-    CaptionFrame* historyFrame;
-    PictureBox* picture;
+    HistoryFrame* historyFrame;
     QLineEdit* entryBox;
-    QLabel* titleLabel;
-    QLabel* verdictHeading;
     QLineEdit* verdictBox;
     QPushButton* exitButton;
-    QLabel* entryHeading;
     QPushButton* giveUpButton;
     QPushButton* nextPageButton;
     QPushButton* previousPageButton;

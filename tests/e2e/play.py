@@ -174,13 +174,21 @@ try:
             fail("an invalid entry is answered with " + repr(text_of(verdict)))
     step("an invalid entry, twice, is answered and spoken with " + repr(text_of(verdict)))
 
+    def row(n):
+        """What the history says of row n: "Попытка n: guess, cows, bulls"."""
+        node = find(board, pyatspi.ROLE_LIST_ITEM)
+        place = node.parent if node else None
+        for i in range(place.childCount if place else 0):
+            if place.getChildAtIndex(i).name.startswith("Попытка %d: " % n):
+                return place.getChildAtIndex(i).name
+        return None
+
     def played(n, guess):
-        row = find(board, pyatspi.ROLE_TEXT, "Попытка %d" % n)
-        wait_for("row %d" % n, lambda: text_of(row).startswith(guess + " - "))
+        wait_for("row %d" % n, lambda: (row(n) or "").startswith("Попытка %d: %s, " % (n, guess)))
         shown = text_of(verdict)
         if not (re.fullmatch(r"У вас \d \S+ и \d \S+\s?", shown) or shown.startswith("ВЫ УГАДАЛИ")):
             fail("unexpected verdict " + repr(shown))
-        return "row %r, verdict %r" % (text_of(row), shown)
+        return "row %r, verdict %r" % (row(n), shown)
 
     guesses = ["1234", "5678", "9012", "3456"]
     for n, guess in enumerate(guesses, start=1):
@@ -203,7 +211,7 @@ try:
     try:
         xdotool("windowfocus", "--sync", x_window("xmessage"))
         time.sleep(0.3)
-        if find(board, pyatspi.ROLE_TEXT, "Попытка %d" % (n + 2)) and text_of(find(board, pyatspi.ROLE_TEXT, "Попытка %d" % (n + 2))):
+        if row(n + 2) != "Попытка %d: пусто" % (n + 2):
             fail("leaving the board's window committed the entry")
         xdotool("windowfocus", "--sync", x_window("Зорвинка"))
         time.sleep(0.3)
@@ -213,8 +221,8 @@ try:
     step("guess 2468 after another window: " + played(n + 2, "2468"))
 
     click(control(board, pyatspi.ROLE_PUSH_BUTTON, "Вниз"))
-    wait_for("page 2", lambda: find(board, name="14") is not None and find(board, pyatspi.ROLE_TEXT, "Попытка 14"))
-    if find(board, pyatspi.ROLE_TEXT, "Попытка 1"):
+    wait_for("page 2", lambda: row(14) is not None)
+    if row(1):
         fail("page 1 is still shown after turning the page")
     step("the history shows page 2")
 
