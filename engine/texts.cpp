@@ -65,6 +65,21 @@ std::string revealText(const VariantState& state, std::int16_t digits)
     return text;
 }
 
+std::string spokenText(std::string_view text)
+{
+    // A Latin "a" straight after a Cyrillic letter (two UTF-8 bytes led by 0xD0 or 0xD1).
+    std::string spoken;
+    spoken.reserve(text.size() + 1);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool afterCyrillic = i >= 2 && (text[i - 2] == '\xD0' || text[i - 2] == '\xD1');
+        if (text[i] == 'a' && afterCyrillic)
+            spoken += "а";
+        else
+            spoken += text[i];
+    }
+    return spoken;
+}
+
 namespace {
 
 // The number and the word in the form that Russian takes after it.

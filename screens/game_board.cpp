@@ -16,6 +16,7 @@
 #include "shell/kit/appearance.h"
 #include "shell/kit/controls.h"
 #include "shell/kit/spoken_notice.h"
+#include "shell/kit/text_box.h"
 #include "screens/history_frame.h"
 #include "shell/screen_manager.h"
 #include "shell/style/readable_colour.h"
@@ -27,6 +28,11 @@ const QColor kYellow(0xFF, 0xFF, 0x80);
 const QColor kOrange(0xFF, 0xC0, 0x80);
 const QColor kBlue(0, 0, 0xFF);
 const QColor kPeach(0xFF, 0xE0, 0xC0);
+
+QString spoken(const QString& text)
+{
+    return QString::fromStdString(spokenText(text.toStdString()));
+}
 
 int rowTop(int row)
 {
@@ -101,6 +107,7 @@ GameBoard::GameBoard(ScreenManager& screens, Engine& engine, const VariantChoice
     makeLabel(this, {"infO", {184, 128, 208, 24}, QStringLiteral("Информация"), fonts.heading, kBlue, kYellow});
     verdictBox = makeTextBox(this, {"pri", {184, 160, 240, 34}, QString(), fonts.verdict, QColor(0xFF, 0, 0), system.color(QPalette::Base)});
     verdictBox->setEnabled(false);
+    verdictBox->setSpokenForm(&spoken);
     verdictBox->setAccessibleName(QStringLiteral("Информация"));
     verdictBox->setAccessibleDescription(QStringLiteral("Ответ на последнее введённое число"));
     entryBox->setMaxLength(std::numeric_limits<int>::max()); // no limit: a long paste stays whole
@@ -212,7 +219,7 @@ void GameBoard::guessCommitted()
     entryBox->selectAll();
     entryEdited = false;
     // The focus stays in entryBox, so the verdict would go unheard by a screen reader.
-    verdictNotice->say(verdictBox->text());
+    verdictNotice->say(spoken(verdictBox->text()));
 }
 
 namespace {

@@ -23,6 +23,7 @@ class Engine;
 class PictureBox;
 class ScreenManager;
 class SpokenNotice;
+class TextBox;
 
 // The game board, on which a game is played; the engine writes its answers here.
 class GameBoard final : public FormScreen, public BoardSurface {
@@ -71,7 +72,7 @@ private:
 
     HistoryFrame* historyFrame;
     QLineEdit* entryBox;
-    QLineEdit* verdictBox;
+    TextBox* verdictBox;
     QPushButton* exitButton;
     QPushButton* giveUpButton;
     QPushButton* nextPageButton;

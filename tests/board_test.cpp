@@ -105,6 +105,8 @@ private slots:
     void focusBackInInputWithTextSelected_data();
     void focusBackInInputWithTextSelected();
     void verdictIsSaidToScreenReaders();
+    void verdictIsSpokenInRussianLetters_data();
+    void verdictIsSpokenInRussianLetters();
     void historyRowSaysWhatItMeans_data();
     void historyRowSaysWhatItMeans();
     void historyIsReadAsThePlacesOfThePageShown_data();
@@ -327,7 +329,8 @@ void BoardTest::verdictIsSaidToScreenReaders()
     for (int n = 0; n < guesses.size(); ++n) {
         rig.enter(guesses[n]);
         QCOMPARE(counter.shown, n + 1);
-        QCOMPARE(QAccessible::queryAccessibleInterface(notice)->text(QAccessible::Name), rig.text(names::board.verdictBox));
+        QCOMPARE(QAccessible::queryAccessibleInterface(notice)->text(QAccessible::Name),
+                 QString::fromStdString(spokenText(rig.text(names::board.verdictBox).toStdString())));
         QCOMPARE(QApplication::focusWidget(), rig.inp());
     }
     QCOMPARE(rig.text(names::board.verdictBox), QStringLiteral("ВЫ УГАДАЛИ ЧИСЛО ЗА 2 ПОПЫТОК!"));
@@ -553,6 +556,57 @@ void BoardTest::choiceSurvivesVisits()
         if (other.digits != digits)
             QCOMPARE(rig.game.engine.state(other).attempt, 0);
     }
+}
+
+namespace {
+
+// What the board's notice last said to screen readers.
+QString noticeSaid(GameRig& rig)
+{
+    for (QWidget* child : rig.window(ScreenId::GameBoard)->findChildren<QWidget*>()) {
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(child);
+        if (node->role() == QAccessible::Notification)
+            return node->text(QAccessible::Name);
+    }
+    qFatal("the board has no notice");
+}
+
+bool hasLatinLetter(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter() && c.script() == QChar::Script_Latin; });
+}
+
+} // namespace
+
+void BoardTest::verdictIsSpokenInRussianLetters_data()
+{
+    QTest::addColumn<int>("cows");
+    QTest::addColumn<int>("bulls");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("spoken");
+    // The design's Latin "a" in " коровa и " is shown, never said.
+    const QString latin = QStringLiteral("У вас 1 коров") + QChar(0x61);
+    QTest::newRow("one cow, no bull") << 1 << 0 << latin + QStringLiteral(" и 0 быков.") << QStringLiteral("У вас 1 корова и 0 быков.");
+    QTest::newRow("one cow, two bulls") << 1 << 2 << latin + QStringLiteral(" и 2 быка.") << QStringLiteral("У вас 1 корова и 2 быка.");
+    QTest::newRow("one cow, three bulls") << 1 << 3 << latin + QStringLiteral(" и 3 быка.") << QStringLiteral("У вас 1 корова и 3 быка.");
+    QTest::newRow("one cow, one bull") << 1 << 1 << QStringLiteral("У вас 1 корова и 1 бык. ") << QStringLiteral("У вас 1 корова и 1 бык. ");
+    QTest::newRow("no cow, two bulls") << 0 << 2 << QStringLiteral("У вас 0 коров и 2 быка.") << QStringLiteral("У вас 0 коров и 2 быка.");
+}
+
+void BoardTest::verdictIsSpokenInRussianLetters()
+{
+    QFETCH(int, cows);
+    QFETCH(int, bulls);
+    QFETCH(QString, shown);
+    QFETCH(QString, spoken);
+    BoardRig rig;
+    rig.enter(rig.guessScoring(cows, bulls));
+    QCOMPARE(rig.text(names::board.verdictBox), shown);
+    QCOMPARE(noticeSaid(rig), spoken);
+    QVERIFY(!hasLatinLetter(noticeSaid(rig)));
+    // Flat review reads the verdict box itself.
+    QAccessibleTextInterface* box = QAccessible::queryAccessibleInterface(rig.find(names::board.verdictBox))->textInterface();
+    QCOMPARE(box->text(0, box->characterCount()), spoken);
 }
 
 void BoardTest::historyRowSaysWhatItMeans_data()
