@@ -3,8 +3,10 @@
 #include "screens/game_board.h"
 
 #include <limits>
+#include <map>
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QTimer>
@@ -112,6 +114,7 @@ GameBoard::GameBoard(ScreenManager& screens, Engine& engine, const VariantChoice
     verdictBox->setAccessibleDescription(QStringLiteral("Ответ на последнее введённое число"));
     entryBox->setMaxLength(std::numeric_limits<int>::max()); // no limit: a long paste stays whole
     entryBox->setAccessibleName(QStringLiteral("Ввод числа"));
+    // Until a game says how many digits.
     entryBox->setAccessibleDescription(QStringLiteral("Число из разных цифр; Enter — проверить"));
     exitButton = makeButton(this, {"CommandButton1", {192, 216, 80, 32}, QStringLiteral("Выход"), fonts.button,
                                    QColor(0xC0, 0, 0), kOrange});
@@ -171,10 +174,18 @@ GameBoard::GameBoard(ScreenManager& screens, Engine& engine, const VariantChoice
     connect(exitButton, &QPushButton::clicked, this, &GameBoard::exitClicked);
 }
 
+// Said with the entry box when it takes the focus: how many digits this game takes.
+void GameBoard::describeEntry()
+{
+    static const std::map<int, QString> genitive{{3, QStringLiteral("трёх")}, {4, QStringLiteral("четырёх")}, {5, QStringLiteral("пяти")}};
+    entryBox->setAccessibleDescription(QStringLiteral("Число из %1 разных цифр; Enter — проверить").arg(genitive.at(chosen.chosen().digits)));
+}
+
 void GameBoard::showScreen()
 {
     // The board is shown only for a new game; an edit left pending in the old one is gone.
     entryEdited = false;
+    describeEntry();
     FormScreen::showScreen();
     // Every new game starts at the keyboard in entryBox: the focus the last game left on
     // "Сдаюсь!", "Выход" or an arrow would turn the first Enter into that button's press.
@@ -183,6 +194,15 @@ void GameBoard::showScreen()
 
 bool GameBoard::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == entryBox && event->type() == QEvent::KeyPress && entryEdited) {
+        // Tab commits the edit and the focus stays here: it does not pass by the
+        // next control, which a screen reader would announce on the way.
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+            guessCommitted();
+            return true;
+        }
+    }
     if (watched == entryBox && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
         // Coming back from another window or a popup is no new entry into entryBox,
         // and going there is no commit: the edit stays pending.

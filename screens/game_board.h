@@ -64,6 +64,7 @@ private:
     int firstShownRow() const;
     void updateSpokenRows();
     void commitIfEdited();
+    void describeEntry();
 
     ScreenManager& screens;
     Engine& engine;

@@ -111,7 +111,10 @@ private slots:
     void historyRowSaysWhatItMeans();
     void historyIsReadAsThePlacesOfThePageShown_data();
     void historyIsReadAsThePlacesOfThePageShown();
+    void tabCommitsWithoutPassingAnotherControl();
     void entryIsReadAsOneRunOfText();
+    void entrySaysHowManyDigits_data();
+    void entrySaysHowManyDigits();
     void optionsAreLabelledByTheirHeading();
     void linksAreLinksThatOpen_data();
     void linksAreLinksThatOpen();
@@ -686,6 +689,25 @@ void BoardTest::historyIsReadAsThePlacesOfThePageShown()
     }
 }
 
+void BoardTest::tabCommitsWithoutPassingAnotherControl()
+{
+    // A screen reader announces every control that the focus passes by.
+    BoardRig rig;
+    rig.type(rig.wrongGuess());
+    QList<QWidget*> focused;
+    QObject listening;
+    connect(qApp, &QApplication::focusChanged, &listening, [&](QWidget*, QWidget* now) { focused << now; });
+    QTest::keyClick(rig.inp(), Qt::Key_Tab);
+    QCOMPARE(focused, QList<QWidget*>());
+    QCOMPARE(QApplication::focusWidget(), rig.inp());
+    QCOMPARE(rig.state().attempt, 2);
+    QCOMPARE(rig.inp()->selectedText(), rig.wrongGuess());
+    // Without an edit, Tab goes on to the next control.
+    QTest::keyClick(rig.inp(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), rig.find(names::board.exitButton));
+    QCOMPARE(rig.state().attempt, 2);
+}
+
 void BoardTest::entryIsReadAsOneRunOfText()
 {
     // A screen reader reads the line run by run: a run that ends where it starts drops a character.
@@ -702,6 +724,32 @@ void BoardTest::entryIsReadAsOneRunOfText()
     int start = -1, end = -1;
     entry->selection(0, &start, &end);
     QCOMPARE(QPair(start, end), QPair(0, 4));
+}
+
+void BoardTest::entrySaysHowManyDigits_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+    QTest::addColumn<QString>("word");
+    QTest::newRow("three") << 4 << 3 << "трёх";
+    QTest::newRow("four") << 5 << 4 << "четырёх";
+    QTest::newRow("five") << 3 << 5 << "пяти";
+}
+
+void BoardTest::entrySaysHowManyDigits()
+{
+    QFETCH(int, first);
+    QFETCH(int, second);
+    QFETCH(QString, word);
+    // A game of another variant first: the board says the digits of the game on it.
+    BoardRig rig(first);
+    rig.click(names::board.exitButton);
+    rig.click(names::menu.optionsButton);
+    rig.click(names::kDigitOptions[variantWithDigits(second).index]);
+    rig.click(names::options.backButton);
+    rig.click(names::menu.newGameButton);
+    QCOMPARE(QAccessible::queryAccessibleInterface(rig.inp())->text(QAccessible::Description),
+             QStringLiteral("Число из %1 разных цифр; Enter — проверить").arg(word));
 }
 
 void BoardTest::optionsAreLabelledByTheirHeading()
