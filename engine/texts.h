@@ -28,7 +28,8 @@ std::string historyRowText(std::int32_t guess, std::int16_t cows, std::int16_t b
 std::string revealText(const VariantState& state, std::int16_t digits);
 
 // A text of the game as a screen reader should say it: the Latin letter that
-// the verdict spells in a Russian word becomes its Cyrillic twin.
+// the verdict spells in a Russian word becomes its Cyrillic twin. Every
+// character keeps its place.
 std::string spokenText(std::string_view text);
 // What history row `attempt` means, for a screen reader: "Попытка 3: 1234,
 // 1 корова, 1 бык" for the row "1234 - 1; 1", "Попытка 3: пусто" for none.

@@ -158,6 +158,7 @@ class Player:
         self.digits = digits
         self.left = ["".join(p) for p in itertools.permutations("0123456789", digits) if p[0] != "0"]
         self.rows = []
+        self.verdict = ""
 
     def heard(self, guess, cows, bulls):
         self.left = [s for s in self.left if score(s, guess) == (cows, bulls)]
@@ -175,7 +176,7 @@ def guess(player, number, commit="Return"):
     typed(number)
     keys(commit)
     index = said("the verdict on " + number, lambda u: u.startswith("notification "), mark)
-    verdict = speech.said[index - 1]
+    verdict = player.verdict = speech.said[index - 1]
     # The focus stays in the entry: no control that it passes by is announced.
     passing = [u for u in speech.said[mark:index] if u.endswith("button.")]
     if passing:
@@ -276,6 +277,14 @@ def play(digits, digits_word, option, fill=0):
     while not won:
         won = guess(player, player.left[0])
     step("a %d-digit game" % digits, mark)
+    # One cow and no bull: the verdict that the design spells with a Latin letter.
+    mark = now()
+    secret = player.rows[-1][0]
+    one_cow = next(n for n in Player(digits).left if score(secret, n) == (1, 0))
+    guess(player, one_cow)
+    if player.verdict != "notification У вас 1 корова и 0 быков.":
+        fail("one cow and no bull is said as %r" % player.verdict)
+    step("one cow after the win", mark)
     mark = now()
     meaning = row_meaning(1, *player.rows[0])
     if not zone_is(flat_review_find("Попытка 1:"), meaning):
