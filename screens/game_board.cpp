@@ -297,9 +297,10 @@ void GameBoard::updateSpokenRows()
 {
     const int first = firstShownRow();
     for (int place = 0; place < kRowsPerPage; ++place) {
-        const QLineEdit* box = rowBoxes[std::size_t(first - 1 + place)];
+        const int row = first + place;
+        const QLineEdit* box = rowBoxes[std::size_t(row - 1)];
         historyFrame->setPlace(place, rowLabels[std::size_t(place)]->geometry().united(box->geometry()),
-                               QString::fromStdString(spokenHistoryRow(first + place, box->text().toStdString())));
+                               QString::fromStdString(spokenHistoryRow(row, box->text().toStdString())));
     }
 }
 

@@ -19,6 +19,8 @@ QAccessibleInterface* accessibleOf(const HistoryFrame* frame)
 class PlaceAccessible final : public QAccessibleInterface {
 public:
     PlaceAccessible(HistoryFrame* frame, int place) : frame(frame), place(place) {}
+    PlaceAccessible(const PlaceAccessible&) = delete;
+    PlaceAccessible& operator=(const PlaceAccessible&) = delete;
 
     bool isValid() const override { return !frame.isNull(); }
     QObject* object() const override { return nullptr; }
