@@ -22,13 +22,15 @@ work = tempfile.TemporaryDirectory()
 LOG = os.path.join(work.name, "orca.log")
 OPENED = os.path.join(work.name, "opened-urls")
 ORCA_OUTPUT = os.path.join(work.name, "orca.out")
+GAME_OUTPUT = os.path.join(work.name, "game.out")
 
 
 def fail(message):
     print("orca: FAIL: " + message, flush=True)
-    if orca.poll() is not None:
-        with open(ORCA_OUTPUT, encoding="utf-8", errors="replace") as output:
-            print("orca: Orca ended with status %d:\n%s" % (orca.returncode, output.read()[-3000:]), flush=True)
+    for name, process, output in (("Orca", orca, ORCA_OUTPUT), ("The game", game, GAME_OUTPUT)):
+        if process and process.poll() is not None:
+            with open(output, encoding="utf-8", errors="replace") as said:
+                print("orca: %s ended with status %d:\n%s" % (name, process.returncode, said.read()[-3000:]), flush=True)
     sys.exit(1)
 
 
@@ -74,6 +76,7 @@ class Speech:
 
 
 speech = Speech(LOG)
+orca = game = None
 
 
 def now():
@@ -110,7 +113,7 @@ def announces_control(utterance):
 
 
 def press_until(key, wanted, what, most=8):
-    """Presses `key` until Orca says `wanted`."""
+    """Presses `key` until Orca says `wanted`; returns where it said it."""
     for _ in range(most):
         mark = now()
         keys(key)
@@ -118,7 +121,7 @@ def press_until(key, wanted, what, most=8):
         index = said(key + " echoed", lambda u: u.rstrip() in (key.lower(), key.lower().replace("_", " ")), mark)
         found = said(what + " or the next control", lambda u: announces_control(u) or u == wanted, index)
         if wanted in speech.said[index:found]:
-            return
+            return speech.said.index(wanted, index)
     fail("%s pressed %d times, never reaching %s" % (key, most, what))
 
 
@@ -191,10 +194,10 @@ def guess(player, number, commit="Return"):
     if not found:
         fail("unexpected verdict %r" % verdict)
     cows, bulls = int(found.group(1)), int(found.group(2))
-    words = "У вас %d %s и %d %s" % (cows, counted(cows, "корова", "коровы", "коров").split()[1],
-                                     bulls, counted(bulls, "бык", "быка", "быков").split()[1])
-    # The verdict's own words: one cow takes "корова" whatever the bulls, as spoken.
-    if not verdict.startswith("notification " + words.replace("1 коровы", "1 корова")):
+    # The verdict's own words, which take one form for two bulls and more, as the board shows them.
+    words = "У вас %d %s и %d %s" % (cows, ["коров", "корова"][cows] if cows < 2 else "коровы",
+                                     bulls, ["быков", "бык"][bulls] if bulls < 2 else "быка")
+    if not verdict.startswith("notification " + words):
         fail("verdict %r for %d cows and %d bulls" % (verdict, cows, bulls))
     player.heard(number, cows, bulls)
     return False
@@ -221,42 +224,39 @@ def zone_is(zones, wanted):
     return zones == wanted or zones.startswith(wanted + " ")
 
 
-def choose_variant(name):
+def press_button(button, window):
+    """Tabs to the button, presses it, and waits until Orca names the window
+    that it leads to; returns where the speech stood before, and after that."""
     mark = now()
-    press_until("Tab", "Опции push button.", "the options button")
+    press_until("Tab", button + " push button.", button)
     keys("Return")
-    index = said("the options window", says("Опции frame."), mark)
+    return mark, said(window, says(window), mark)
+
+
+def choose_variant(name):
+    mark, index = press_button("Опции", "Опции frame.")
     said("the control with the focus", announces_control, index)
-    press_until("Tab", name + ".", name)
-    # The heading is said with the option.
-    if speech.said[-2:-1] != ["Играть с числами:"] and speech.said[-3:-2] != ["Играть с числами:"]:
+    where = press_until("Tab", name + ".", name)
+    # The heading is said with the option, as the label of their group.
+    if speech.said[where - 1] != "Играть с числами:":
         fail("the option %s is said without its heading: %r" % (name, speech.said[mark:]))
     mark2 = now()
     keys("space")
     said(name + " selected", lambda u: u.startswith("selected"), mark2)
     step("options", mark)
-    mark = now()
-    press_until("Tab", "К главному меню push button.", "the button back")
-    keys("Return")
-    index = said("the main menu", says(" Зорвинка frame."), mark)
+    _, index = press_button("К главному меню", " Зорвинка frame.")
     said("the control with the focus", announces_control, index)
 
 
 def new_game(digits_word):
-    mark = now()
-    press_until("Tab", "Новая игра push button.", "the new game button")
-    keys("Return")
-    index = said("the board", says("Зорвинка frame."), mark)
+    mark, index = press_button("Новая игра", "Зорвинка frame.")
     index = said("the entry box", says("Ввод числа text."), index)
     said("how many digits", says("Число из %s разных цифр; Enter — проверить." % digits_word), index)
     step("new game", mark)
 
 
 def leave_board():
-    mark = now()
-    press_until("Tab", "Выход push button.", "the board's exit button")
-    keys("Return")
-    index = said("the main menu", says(" Зорвинка frame."), mark)
+    _, index = press_button("Выход", " Зорвинка frame.")
     said("the control with the focus", announces_control, index)
 
 
@@ -316,10 +316,7 @@ def page_two(player):
 
 
 def about_screen():
-    mark = now()
-    press_until("Tab", "Авторы push button.", "the authors button")
-    keys("Return")
-    index = said("the about window", says(" Авторы frame."), mark)
+    mark, index = press_button("Авторы", " Авторы frame.")
     said("its button", says("Ok push button."), index)
     flat_review_find("E-mail:")
     step("the about screen", mark)
@@ -354,7 +351,6 @@ os.mkdir(prefs)
 orca = subprocess.Popen(["/usr/bin/python3", os.path.join(HERE, "orca-flushed"), "-u", prefs, "--debug-file", LOG,
                          "-d", "braille"],
                         env=env, stdout=open(ORCA_OUTPUT, "w"), stderr=subprocess.STDOUT)
-game = None
 try:
     said("Orca starting", says("Screen reader on."), 0)
     # The desktop's mail program and browser, as the game calls them: each notes the address.
@@ -366,7 +362,7 @@ try:
     open(OPENED, "w").close()
     game_env = dict(env, PATH=desktop + ":" + os.environ["PATH"], QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     game_env.pop("ZELMO_BROWSER_OUTPUT", None)
-    game = subprocess.Popen([GAME], env=game_env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    game = subprocess.Popen([GAME], env=game_env, stdout=open(GAME_OUTPUT, "w"), stderr=subprocess.STDOUT)
     mark = said("the main menu", says(" Зорвинка frame."), 0)
     said("the first button", says("Новая игра push button."), mark)
     step("start-up", 0)
