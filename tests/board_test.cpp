@@ -674,7 +674,7 @@ void BoardTest::historyIsReadAsThePlacesOfThePageShown()
             rig.click(names::controlLabelled(arrow));
         }
     }
-    // The same place, never hidden, now says the row of the page shown.
+    // The same place, never hidden, says the row of the page that the arrows showed.
     QCOMPARE(history->child(place - 1), asked);
     QVERIFY(!asked->state().invisible);
     QCOMPARE(asked->role(), QAccessible::ListItem);
