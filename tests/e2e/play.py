@@ -223,13 +223,21 @@ try:
             fail("an invalid entry is answered with " + repr(text_of(verdict)))
     step("an invalid entry, twice, is answered and spoken with " + repr(text_of(verdict)))
 
+    def row(n):
+        """What the history says of row n: "Попытка n: guess, cows, bulls"."""
+        node = find(board, pyatspi.ROLE_LIST_ITEM)
+        place = node.parent if node else None
+        for i in range(place.childCount if place else 0):
+            if place.getChildAtIndex(i).name.startswith("Попытка %d: " % n):
+                return place.getChildAtIndex(i).name
+        return None
+
     def played(n, guess):
-        row = find(board, pyatspi.ROLE_TEXT, "Попытка %d" % n)
-        wait_for("row %d" % n, lambda: text_of(row).startswith(guess + " - "))
+        wait_for("row %d" % n, lambda: (row(n) or "").startswith("Попытка %d: %s, " % (n, guess)))
         shown = text_of(verdict)
         if not (re.fullmatch(r"У вас \d \S+ и \d \S+\s?", shown) or shown.startswith("ВЫ УГАДАЛИ")):
             fail("unexpected verdict " + repr(shown))
-        return "row %r, verdict %r" % (text_of(row), shown)
+        return "row %r, verdict %r" % (row(n), shown)
 
     guesses = ["1234", "5678", "9012", "3456"]
     for n, guess in enumerate(guesses, start=1):
@@ -247,7 +255,7 @@ try:
     before = len(changes)
     xdotool("key", "Escape")
     wait_for_change("the edit menu to close", before, lambda kind, node, value: kind.endswith(":showing") and not value and node == popup)
-    if text_of(find(board, pyatspi.ROLE_TEXT, "Попытка %d" % (n + 1), only_showing=False)):
+    if row(n + 1) != "Попытка %d: пусто" % (n + 1):
         fail("the entry's edit menu committed the entry")
     commit_and_hear(entry, verdict, "the guess after the edit menu", lambda: xdotool("key", "Return"))
     step("guess 7890 after the edit menu: " + played(n + 1, "7890"))
@@ -261,7 +269,7 @@ try:
         before = len(changes)
         xdotool("windowfocus", "--sync", x_window("xmessage"))
         wait_for_change("the board's window to be left", before, board_active(False))
-        if find(board, pyatspi.ROLE_TEXT, "Попытка %d" % (n + 2)) and text_of(find(board, pyatspi.ROLE_TEXT, "Попытка %d" % (n + 2))):
+        if row(n + 2) != "Попытка %d: пусто" % (n + 2):
             fail("leaving the board's window committed the entry")
         before = len(changes)
         xdotool("windowfocus", "--sync", x_window("Зорвинка"))
@@ -272,8 +280,8 @@ try:
     step("guess 2468 after another window: " + played(n + 2, "2468"))
 
     click(control(board, pyatspi.ROLE_PUSH_BUTTON, "Вниз"))
-    wait_for("page 2", lambda: find(board, name="14") is not None and find(board, pyatspi.ROLE_TEXT, "Попытка 14"))
-    if find(board, pyatspi.ROLE_TEXT, "Попытка 1"):
+    wait_for("page 2", lambda: row(14) is not None)
+    if row(1):
         fail("page 1 is still shown after turning the page")
     step("the history shows page 2")
 
@@ -325,7 +333,7 @@ try:
 
     # The site link starts the browser helper; its web engine must not talk in our terminal.
     # As root the helper does not run, for Chromium's sandbox cannot: the desktop gets the site.
-    click(control(menu, pyatspi.ROLE_LABEL, os.environ["ZELMO_SITE2_LINK_TEXT"]))
+    click(control(menu, pyatspi.ROLE_LINK, os.environ["ZELMO_SITE2_LINK_TEXT"]))
     if os.environ["ZELMO_SITE_WINDOWS"] == "ON" and os.geteuid() != 0:
         x_window(os.environ["ZELMO_SITE2_TITLE"])
         # Its web engine at work, which is when it would talk: the page's document is made.
