@@ -28,7 +28,7 @@ MainMenu::MainMenu(ScreenManager& screens, Engine& engine, MessageService& messa
         return makeButton(this, {name, {8, top, 120, 40}, text, buttonFont, colour, kButtonYellow});
     };
 
-    titleLabel = makeLabel(this, {"qwerty", {8, 8, 224, 32}, QStringLiteral("Зорвинка"),
+    makeLabel(this, {"qwerty", {8, 8, 224, 32}, QStringLiteral("Зорвинка"),
                                   formFont(QStringLiteral("Bookman Old Style"), 15.75, QFont::DemiBold), QColor(0x40, 0, 0), kGreen});
     newGameButton = button("CommandButton1", 48, QStringLiteral("Новая игра"), highlight);
     optionsButton = button("Button4", 96, QStringLiteral("Опции"), highlight);

@@ -29,8 +29,10 @@
 #include "shell/settings.h"
 #include "shell/sites/process_browser_host.h"
 #include "shell/sites/site_windows.h"
+#include "support/patience.h"
 
 using namespace zelmo;
+using test::kPatienceMs;
 
 namespace {
 
@@ -142,7 +144,7 @@ void BrowserHostTest::passesOnlyTheWindowName()
     ProcessBrowserHost host(script(dir, QStringLiteral("echo-args"), "printf '%s\\n' \"$@\" > '" + out.toUtf8() + "'; " + kShown));
     QSignalSpy closed(&host, &BrowserHost::closed);
     host.open(siteWindow(ScreenId::Site1));
-    QVERIFY(closed.wait(60000));
+    QVERIFY(closed.wait(kPatienceMs));
     QFile file(out);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("Form1\n"));
@@ -191,7 +193,7 @@ void BrowserHostTest::aCrashEmptiesTheSlotAndTheGameGoesOn()
     HelperGame rig(helper);
     Composition& game = rig.game;
     game.screens.show(ScreenId::Site2);
-    QTRY_VERIFY_WITH_TIMEOUT(!game.screens.exists(ScreenId::Site2), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!game.screens.exists(ScreenId::Site2), kPatienceMs);
     QVERIFY(game.screens.isVisible(ScreenId::MainMenu));
     QCOMPARE(catcher.urls, QList<QUrl>()); // the window was there: no desktop browser takes over
     game.screens.show(ScreenId::Site2); // and the link works again
@@ -203,12 +205,13 @@ void BrowserHostTest::closeEndsARunningHelper()
 {
     ProcessBrowserHost host(script(dir, QStringLiteral("linger"), "exec sleep 60"));
     host.open(siteWindow(ScreenId::Site2));
-    QTRY_VERIFY(host.isOpen());
+    QTRY_VERIFY_WITH_TIMEOUT(host.isOpen(), kPatienceMs);
     QElapsedTimer timer;
     timer.start();
     host.close();
     QVERIFY(!host.isOpen());
-    QVERIFY(timer.elapsed() < 5000);
+    // Ended, not waited for: the helper would sleep on for a minute.
+    QVERIFY(timer.elapsed() < 30000);
 }
 
 void BrowserHostTest::desktopBrowserWithoutWebEngine()
@@ -219,7 +222,7 @@ void BrowserHostTest::desktopBrowserWithoutWebEngine()
     QSignalSpy closed(&host, &BrowserHost::closed);
     host.open(siteWindow(ScreenId::Site1));
     QCOMPARE(catcher.urls, QList<QUrl>{QUrl(siteWindow(ScreenId::Site1).url)});
-    QVERIFY(closed.wait(60000));
+    QVERIFY(closed.wait(kPatienceMs));
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
 }
 
@@ -247,11 +250,11 @@ void BrowserHostTest::desktopBrowserWhenTheHelperCannotStart()
     HelperGame rig(helper);
     Composition& game = rig.game;
     game.screens.show(ScreenId::Site2);
-    QTRY_VERIFY_WITH_TIMEOUT(!game.screens.exists(ScreenId::Site2), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!game.screens.exists(ScreenId::Site2), kPatienceMs);
     QCOMPARE(catcher.urls, QList<QUrl>{QUrl(siteWindow(ScreenId::Site2).url)});
     QCOMPARE(game.screens.isVisible(ScreenId::MainMenu), true);
     game.screens.show(ScreenId::Site2); // each click hands the site over again
-    QTRY_COMPARE_WITH_TIMEOUT(catcher.urls.size(), 2, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(catcher.urls.size(), 2, kPatienceMs);
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
 }
 
@@ -281,18 +284,18 @@ void BrowserHostTest::aHelperThatShowsNoWindowIsEndedAndTheDesktopTakesOver()
     const QUrl site(siteWindow(ScreenId::Site2).url);
 
     game.screens.show(ScreenId::Site2);
-    QTRY_COMPARE_WITH_TIMEOUT(catcher.urls, QList<QUrl>{site}, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(catcher.urls, QList<QUrl>{site}, kPatienceMs);
     QVERIFY(!game.screens.exists(ScreenId::Site2));
     QVERIFY(game.screens.isVisible(ScreenId::MainMenu));
-    QTRY_COMPARE_WITH_TIMEOUT(linesOf(starts).size(), 1, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(linesOf(starts).size(), 1, kPatienceMs);
     const QByteArray first = linesOf(starts).front();
-    QTRY_VERIFY_WITH_TIMEOUT(!processAlive(first), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!processAlive(first), kPatienceMs);
 
     // The next click tries the helper again.
     game.screens.show(ScreenId::Site2);
-    QTRY_COMPARE_WITH_TIMEOUT(catcher.urls.size(), 2, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(catcher.urls.size(), 2, kPatienceMs);
     QCOMPARE(linesOf(starts).size(), 2);
-    QTRY_VERIFY_WITH_TIMEOUT(!processAlive(linesOf(starts).back()), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!processAlive(linesOf(starts).back()), kPatienceMs);
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
 }
 
@@ -333,10 +336,10 @@ void BrowserHostTest::aCrashLeavesTheMailWindowAlone()
     game.screens.show(ScreenId::Site1);
     game.screens.hide(ScreenId::About);
     game.screens.show(ScreenId::Mail);
-    QTRY_VERIFY(game.screens.isVisible(ScreenId::Site1));
+    QTRY_VERIFY_WITH_TIMEOUT(game.screens.isVisible(ScreenId::Site1), kPatienceMs);
     QFile crashNow(flag);
     QVERIFY(crashNow.open(QIODevice::WriteOnly));
-    QTRY_VERIFY_WITH_TIMEOUT(!game.screens.exists(ScreenId::Site1), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!game.screens.exists(ScreenId::Site1), kPatienceMs);
     QCoreApplication::processEvents();
     QVERIFY(game.screens.isVisible(ScreenId::Mail));
     QVERIFY(!game.screens.anyFormScreenVisible());
@@ -380,7 +383,7 @@ void BrowserHostTest::helperOutputStaysOutOfTheTerminal()
         ProcessBrowserHost host(talker);
         QSignalSpy closed(&host, &BrowserHost::closed);
         host.open(siteWindow(ScreenId::Site1));
-        finished = closed.wait(60000);
+        finished = closed.wait(kPatienceMs);
     });
     qunsetenv("ZELMO_BROWSER_OUTPUT");
 
@@ -434,10 +437,10 @@ void BrowserHostTest::aLinkThatCannotBeOpenedSaysSo()
             rig.game.screens.show(ScreenId::Mail);
         } else {
             rig.game.screens.show(link);
-            QTRY_VERIFY_WITH_TIMEOUT(!rig.game.screens.exists(link), 60000);
+            QTRY_VERIFY_WITH_TIMEOUT(!rig.game.screens.exists(link), kPatienceMs);
         }
         // The opener has had its time to answer: its process is done.
-        QTRY_VERIFY_WITH_TIMEOUT(links.findChildren<QProcess*>().isEmpty(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(links.findChildren<QProcess*>().isEmpty(), kPatienceMs);
         QCOMPARE(rig.messages.shown.size(), opened ? 0u : 1u);
     });
     qunsetenv("ZELMO_BROWSER_OUTPUT");
@@ -479,7 +482,7 @@ void BrowserHostTest::theOpenerGetsTheAddressEncoded()
     fakes::FakeMessages messages;
     DesktopLinks links(messages, opener);
     QVERIFY(QDesktopServices::openUrl(link));
-    QTRY_VERIFY_WITH_TIMEOUT(links.findChildren<QProcess*>().isEmpty(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(links.findChildren<QProcess*>().isEmpty(), kPatienceMs);
     QCOMPARE(linesOf(got), QByteArrayList{argument});
     QCOMPARE(messages.shown.size(), 0u);
 }

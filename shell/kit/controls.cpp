@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Zelmo team
 #include "shell/kit/controls.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -11,6 +12,7 @@
 #include "shell/kit/accessible_roles.h"
 #include "shell/kit/appearance.h"
 #include "shell/kit/option_button.h"
+#include "shell/kit/text_box.h"
 #include "shell/pictures/pictures.h"
 #include "shell/pictures/pixels_format.h"
 #include "shell/style/classic_style.h"
@@ -112,9 +114,9 @@ void FormButton::keyPressEvent(QKeyEvent* event)
     QPushButton::keyPressEvent(event);
 }
 
-QLineEdit* makeTextBox(QWidget* parent, const ControlLook& look)
+TextBox* makeTextBox(QWidget* parent, const ControlLook& look)
 {
-    auto* box = place(new QLineEdit(look.text, parent), look);
+    auto* box = place(new TextBox(look.text, parent), look);
     // A box that shows what the game writes takes each text whole; one that the
     // player types into scrolls.
     QObject::connect(box, &QLineEdit::textChanged, box, [box, font = look.font](const QString& text) {
@@ -133,7 +135,7 @@ QLineEdit* makeTextBox(QWidget* parent, const ControlLook& look)
     return box;
 }
 
-QRadioButton* makeOptionButton(QWidget* parent, const ControlLook& look)
+OptionButton* makeOptionButton(QWidget* parent, const ControlLook& look)
 {
     // The circle keeps the window-background colour, whatever the caption stands on.
     const QColor circle = parent->palette().color(QPalette::Base);
@@ -144,15 +146,46 @@ QRadioButton* makeOptionButton(QWidget* parent, const ControlLook& look)
     return option;
 }
 
+namespace {
+
+// A link, named by its text, that a screen reader opens with its press action.
+class LinkAccessible final : public QAccessibleWidget {
+public:
+    explicit LinkAccessible(LinkLabel* link) : QAccessibleWidget(link, QAccessible::Link) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        const QString own = QAccessibleWidget::text(kind);
+        return kind == QAccessible::Name && own.isEmpty() ? link()->text() : own;
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& name) override
+    {
+        if (name == pressAction())
+            link()->open();
+    }
+
+private:
+    LinkLabel* link() const { return static_cast<LinkLabel*>(widget()); }
+};
+
+} // namespace
+
+void LinkLabel::open()
+{
+    emit clicked();
+}
+
 void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
 {
     QLabel::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit clicked();
+        open();
 }
 
 LinkLabel* makeLinkLabel(QWidget* parent, const ControlLook& look)
 {
+    describeToScreenReaders<LinkAccessible, LinkLabel>();
     auto* label = place(new LinkLabel(look.text, parent), look);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);

@@ -11,7 +11,11 @@
 #include <QRadioButton>
 #include <QRect>
 
+#include "shell/kit/text_box.h"
+
 namespace zelmo {
+
+class OptionButton;
 
 // What every control of a form shares: its name, place, text, font and colours.
 struct ControlLook {
@@ -38,8 +42,8 @@ protected:
 };
 
 QPushButton* makeButton(QWidget* parent, const ControlLook& look);
-QLineEdit* makeTextBox(QWidget* parent, const ControlLook& look);
-QRadioButton* makeOptionButton(QWidget* parent, const ControlLook& look);
+TextBox* makeTextBox(QWidget* parent, const ControlLook& look);
+OptionButton* makeOptionButton(QWidget* parent, const ControlLook& look);
 
 // Where a stand-in face draws a control's text wider than the part of the
 // control that shows on its form (of the given client size), the control
@@ -48,11 +52,15 @@ QRadioButton* makeOptionButton(QWidget* parent, const ControlLook& look);
 // the options screen is for the chosen variant, opens no fonts.
 void fitTexts(QWidget* form, QSize client);
 
-// A label that reports a click anywhere on its rectangle.
+// A label that reports a click anywhere on its rectangle. Screen readers
+// meet it as a link, which they can open.
 class LinkLabel : public QLabel {
     Q_OBJECT
 public:
     using QLabel::QLabel;
+
+    // Opens the link, as a click does.
+    void open();
 
 signals:
     void clicked();

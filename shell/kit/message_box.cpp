@@ -14,6 +14,7 @@
 #include <QShowEvent>
 #include <QStyle>
 
+#include "shell/kit/accessible_roles.h"
 #include "shell/kit/placement.h"
 
 namespace zelmo {
@@ -32,11 +33,6 @@ public:
     }
 };
 
-QAccessibleInterface* messageAccessible(const QString& className, QObject* object)
-{
-    return className == QLatin1String("zelmo::MessageDialog") ? new AlertAccessible(static_cast<QWidget*>(object)) : nullptr;
-}
-
 } // namespace
 
 // A title bar with a close button and no others, as on the toolkit's box.
@@ -44,8 +40,7 @@ MessageDialog::MessageDialog(const QString& text, MessageIcon icon, QWidget* par
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       iconKind(icon)
 {
-    static const bool installed = (QAccessible::installFactory(messageAccessible), true);
-    Q_UNUSED(installed);
+    describeToScreenReaders<AlertAccessible, MessageDialog>();
     setObjectName(QStringLiteral("MessageBox"));
     setModal(true);
 
