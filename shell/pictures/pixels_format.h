@@ -57,7 +57,7 @@ inline QRect shownPart(QSize pictureLogical, QSize boxLogical, qreal ratio)
     return QRect(-centredOffset(box, picture), box).adjusted(-2, -2, 2, 2) & QRect(QPoint(), picture);
 }
 
-// The layout of a picture's ready pixels, written by tools/export-pictures and
+// The layout of a picture's ready pixels, written by tools/export_pictures.cpp and
 // read by shell/pictures/pictures.cpp: a header of seven 32-bit unsigned fields,
 // little-endian (PixelsHeader), then the rows of the part of the picture at
 // (left, top), width x height: all of it, or for a picture shown only through
