@@ -92,8 +92,7 @@ GameBoard::GameBoard(ScreenManager& screens, Engine& engine, const VariantChoice
         return QRect(interior + QPoint(left, top), QSize(width, height));
     };
 
-    picture = new PictureBox(this, "Image1", {192, 264, 224, 200}, QStringLiteral("board-picture"), {415, 303},
-                                              system.color(QPalette::Shadow));
+    picture = new PictureBox(this, "Image1", {192, 264}, pictures::boardPicture, system.color(QPalette::Shadow));
     picture->setAccessibleName(QStringLiteral("Цветы в траве"));
     entryBox = makeTextBox(this, {"inp", {256, 80, 96, 41}, QString(), fonts.input,
                                   readableOn(system.color(QPalette::Text), Qt::white), Qt::white});

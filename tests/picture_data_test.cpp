@@ -1,19 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Zelmo team
-// The game without its pictures' data file, as a broken install leaves it:
-// it says once on standard error which file it could not find, and plays on,
-// the board's picture box left empty.
+// The game with a damaged data folder, as a broken install or a failing disk
+// leaves it: it says in one line on standard error which file is wrong and
+// how, and plays on, the board's picture box left empty.
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
 
 #include <cstdio>
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include "fakes/game_rig.h"
+#include "shell/pictures/picture_files.h"
 #include "shell/pictures/pictures.h"
 
 using namespace zelmo;
@@ -54,54 +60,185 @@ private:
     int saved = -1;
 };
 
-} // namespace
+// Root reads a file whatever its mode, through two capabilities: while this
+// lives they are dropped from this thread's effective set, so that a file of
+// mode 000 cannot be read, as for anyone else. Without them, it changes nothing.
+class WithoutReadingAnyFile {
+public:
+    WithoutReadingAnyFile()
+    {
+        syscall(SYS_capget, &header, saved);
+        __user_cap_data_struct lessened[2] = {saved[0], saved[1]};
+        lessened[0].effective &= ~(1U << CAP_DAC_OVERRIDE | 1U << CAP_DAC_READ_SEARCH);
+        syscall(SYS_capset, &header, lessened);
+    }
+    ~WithoutReadingAnyFile() { syscall(SYS_capset, &header, saved); }
 
-class PictureDataTest : public QObject {
-    Q_OBJECT
-
-private slots:
-    void boardPlaysWithItsPictureBoxEmpty();
+private:
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved[2]{};
 };
 
-void PictureDataTest::boardPlaysWithItsPictureBoxEmpty()
-{
-    const QString missing = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("nowhere/pictures.rcc"));
-    StandardErrorCatcher stderrCatcher;
-    QVERIFY(!openPictureData(missing));
+// How a file of the data folder is damaged, and when: before the board is
+// first shown, or while it is shown.
+enum class Damage { Missing, CutShort, RandomAfterStart, Empty, Unreadable, Folder, WrongSize, NotPng };
 
-    GameRig rig;
-    rig.click(names::menu.newGameButton);
-    QWidget* board = rig.window(ScreenId::GameBoard);
-    QVERIFY(QTest::qWaitForWindowExposed(board));
-    QWidget* box = rig.find(names::board.picture);
-    QVERIFY(box && box->isVisible());
-    // Inside its 1 px border the box shows the window's colour, at any ratio.
+void spoil(const QString& path, Damage how)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray bytes = file.readAll();
+    file.close();
+    switch (how) {
+    case Damage::Missing:
+        QVERIFY(file.remove());
+        return;
+    case Damage::CutShort:
+        bytes.truncate(1000);
+        break;
+    case Damage::RandomAfterStart:
+        for (qsizetype i = 64; i < bytes.size(); ++i)
+            bytes[i] = char(QRandomGenerator::global()->bounded(256));
+        break;
+    case Damage::Empty:
+        bytes.clear();
+        break;
+    case Damage::Unreadable:
+        QVERIFY(file.setPermissions({}));
+        return;
+    case Damage::Folder:
+        QVERIFY(file.remove());
+        QVERIFY(QDir().mkdir(path));
+        return;
+    case Damage::WrongSize: {
+        // A sound PNG, of another picture's size.
+        QImage other(10, 10, QImage::Format_RGB32);
+        other.fill(Qt::red);
+        QVERIFY(other.save(path, "png"));
+        return;
+    }
+    case Damage::NotPng:
+        bytes = QByteArray(4096, 'x');
+        break;
+    }
+    // Rewritten in place, as a failing disk or a half-finished upgrade leaves it.
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// How many of the box's pixels inside its 1 px border differ from the
+// window's colour, and whether the border itself is drawn.
+int picturedPixels(QWidget* board, QWidget* box)
+{
     const QImage shown =
         board->grab(QRect(box->mapTo(board, QPoint()), box->size())).toImage().convertToFormat(QImage::Format_RGB32);
     const int border = qCeil(shown.devicePixelRatio());
     const QRgb window = box->palette().color(QPalette::Window).rgb();
+    if (shown.pixel(0, 0) == window)
+        return -1; // no border: the box was not drawn at all
     int pictured = 0;
     for (int y = border; y < shown.height() - border; ++y) {
         for (int x = border; x < shown.width() - border; ++x)
             pictured += shown.pixel(x, y) != window;
     }
-    QCOMPARE(pictured, 0);
-    QVERIFY(shown.pixel(0, 0) != window); // the border is still drawn
+    return pictured;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Damage)
+
+class PictureDataTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void boardPlaysWithItsPictureBoxEmpty_data();
+    void boardPlaysWithItsPictureBoxEmpty();
+
+private:
+    QString builtFolder;
+};
+
+void PictureDataTest::initTestCase()
+{
+    builtFolder = pictureDataFolder();
+    QVERIFY(QFileInfo(pictureFilePath(pictures::boardPicture, 1)).isFile());
+}
+
+void PictureDataTest::boardPlaysWithItsPictureBoxEmpty_data()
+{
+    QTest::addColumn<Damage>("damage");
+    QTest::addColumn<bool>("whileShown"); // else before the board is first shown
+    QTest::addColumn<QString>("fault"); // as the line on standard error says it
+
+    QTest::newRow("missing") << Damage::Missing << false << "is missing";
+    QTest::newRow("cut short") << Damage::CutShort << false << "is cut short";
+    QTest::newRow("random after a valid start") << Damage::RandomAfterStart << false << "is damaged";
+    QTest::newRow("zero length") << Damage::Empty << false << "is empty";
+    QTest::newRow("unreadable") << Damage::Unreadable << false << "cannot be opened";
+    QTest::newRow("a folder in its place") << Damage::Folder << false << "is a folder";
+    QTest::newRow("another picture's size") << Damage::WrongSize << false << "holds 10x10 pixels";
+    QTest::newRow("not a PNG") << Damage::NotPng << false << "is not a PNG file";
+    QTest::newRow("cut short while shown") << Damage::CutShort << true << "is cut short";
+    QTest::newRow("replaced while shown") << Damage::RandomAfterStart << true << "is damaged";
+}
+
+void PictureDataTest::boardPlaysWithItsPictureBoxEmpty()
+{
+    QFETCH(Damage, damage);
+    QFETCH(bool, whileShown);
+    QFETCH(QString, fault);
+
+    // The built files, in a folder of the test's own.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    for (qreal ratio : kPictureRatios) {
+        const QString name = pictureFileName(pictures::boardPicture, ratio);
+        QVERIFY(QDir(folder.path()).mkpath(QFileInfo(name).path()));
+        QVERIFY(QFile::copy(builtFolder + QLatin1Char('/') + name, folder.filePath(name)));
+    }
+    setPictureDataFolder(folder.path());
+    const QString path = pictureFilePath(pictures::boardPicture, qApp->devicePixelRatio());
+    WithoutReadingAnyFile asAnyoneElse;
+    StandardErrorCatcher stderrCatcher;
+
+    GameRig rig;
+    QWidget* board = rig.window(ScreenId::GameBoard);
+    QWidget* box = rig.find(names::board.picture);
+    if (whileShown) {
+        rig.click(names::menu.newGameButton);
+        QVERIFY(QTest::qWaitForWindowExposed(board));
+        QVERIFY(picturedPixels(board, box) > 0);
+        spoil(path, damage);
+        // The pixels read stay while the board is shown; the file is read
+        // again, and found damaged, when it is next shown.
+        QVERIFY(picturedPixels(board, box) > 0);
+        rig.click(names::board.exitButton);
+    } else {
+        spoil(path, damage);
+    }
+    rig.click(names::menu.newGameButton);
+    QVERIFY(QTest::qWaitForWindowExposed(board));
+    QVERIFY(box->isVisible());
+    // Inside its border the box shows the window's colour, at any ratio.
+    QCOMPARE(picturedPixels(board, box), 0);
 
     // A guess is still scored: it lands in the history's first row.
     auto* entry = rig.find<QLineEdit>(names::board.entryBox);
     auto* firstRow = rig.find<QLineEdit>(names::board.historyRow(1));
-    QVERIFY(entry && firstRow);
     QApplication::setActiveWindow(board);
     entry->setFocus();
     QTest::keyClicks(entry, QStringLiteral("1234"));
     QTest::keyClick(entry, Qt::Key_Return);
     QVERIFY(!firstRow->text().isEmpty());
 
-    // Said once, naming the file, and nothing else.
+    // Said once, naming the file and what is wrong, and nothing else.
     const QByteArray said = stderrCatcher.said();
     QCOMPARE(said.count('\n'), 1);
-    QVERIFY2(said.contains(QDir::toNativeSeparators(missing).toLocal8Bit()), said.constData());
+    QVERIFY2(said.contains(QDir::toNativeSeparators(path).toLocal8Bit()), said.constData());
+    QVERIFY2(said.contains(fault.toLocal8Bit()), said.constData());
+    setPictureDataFolder(builtFolder);
 }
 
 QTEST_MAIN(PictureDataTest)

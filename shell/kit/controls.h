@@ -3,13 +3,13 @@
 #pragma once
 
 #include <QGroupBox>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRect>
+
+#include "shell/pictures/pictures.h"
 
 namespace zelmo {
 
@@ -74,23 +74,24 @@ private:
     QRect border() const;
 };
 
-// One of the artwork's pictures (named as for picturePixels) drawn at its own size,
-// centred and cut to the box, with a 1 px border. Screen readers see it as an
-// image, named by its accessible name.
+// One of the artwork's pictures drawn at its own size, centred and cut to its
+// box, the picture's, placed at `topLeft`, with a 1 px border. Its pixels are
+// read when it is first drawn at a ratio, and let go while it is hidden.
+// Screen readers see it as an image, named by its accessible name.
 class PictureBox : public QWidget {
     Q_OBJECT
 public:
-    PictureBox(QWidget* parent, const char* name, QRect geometry, QString picture, QSize pictureSize, QColor border);
+    PictureBox(QWidget* parent, const char* name, QPoint topLeft, const Picture& picture, QColor border);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
-    QString picture;
-    QSize pictureSize;
+    Picture picture;
     QColor border;
-    QImage pixels; // at pixelsRatio, where none were made at build time
-    qreal pixelsRatio = 0;
+    PicturePixels pixels;
+    qreal pixelsRatio = 0; // what `pixels` were read for; 0 for none
 };
 
 } // namespace zelmo
