@@ -15,6 +15,13 @@
 #include "shell/pictures/pictures.h"
 #include "shell/pictures/picture_files.h"
 
+#include <QGuiApplication>
+
+#ifdef ZELMO_TEST_XFIXES
+#include <X11/Xlib.h>
+#include <X11/extensions/Xfixes.h>
+#endif
+
 using namespace zelmo;
 
 
@@ -29,8 +36,8 @@ private slots:
     void filesMatchTheirSvg();
     void otherRatiosScaleDownOrDrawTheSvg();
     void iconsCarryTheirSizes();
-    void cursorsKeepTheirHotspotAtEveryScale_data();
-    void cursorsKeepTheirHotspotAtEveryScale();
+    void cursorsFollowTheDesktop_data();
+    void cursorsFollowTheDesktop();
     void designFontsResolve_data();
     void designFontsResolve();
     void toolkitSpeaksRussian();
@@ -132,22 +139,62 @@ void AssetsTest::iconsCarryTheirSizes()
     }
 }
 
-void AssetsTest::cursorsKeepTheirHotspotAtEveryScale_data()
+void AssetsTest::cursorsFollowTheDesktop_data()
 {
     QTest::addColumn<QCursor>("cursor");
-    QTest::addColumn<QPoint>("hotspot");
-    QTest::newRow("screen cursor") << screenCursor() << QPoint(0, 0);
-    QTest::newRow("link cursor") << linkCursor() << QPoint(12, 1);
+    QTest::addColumn<Picture>("picture");
+    QTest::addColumn<QPoint>("hotspot"); // in the design's 32 x 32
+    QTest::newRow("screen cursor") << screenCursor() << pictures::screenCursor << QPoint(0, 0);
+    QTest::newRow("link cursor") << linkCursor() << pictures::linkCursor << QPoint(12, 1);
+    QTest::newRow("globe cursor") << globeCursor() << pictures::globeIcon << QPoint(16, 16);
 }
 
-void AssetsTest::cursorsKeepTheirHotspotAtEveryScale()
+void AssetsTest::cursorsFollowTheDesktop()
 {
     QFETCH(QCursor, cursor);
+    QFETCH(Picture, picture);
     QFETCH(QPoint, hotspot);
-    const qreal ratio = qApp->devicePixelRatio();
-    QCOMPARE(cursor.hotSpot(), hotspot);
-    QCOMPARE(cursor.pixmap().devicePixelRatio(), ratio);
-    QCOMPARE(cursor.pixmap().size(), QSize(32, 32) * ratio);
+    // 32 x 32 at the screen's ratio, or as large as the desktop asks, by
+    // XCURSOR_SIZE or, on X, by the Xcursor.size resource, which the run that
+    // sets it also gives as ZELMO_TEST_CURSOR_SIZE: drawn from the picture's
+    // pixels at that size, and its hotspot where it falls on them.
+    const qreal screen = qApp->devicePixelRatio();
+    const int asked = qEnvironmentVariableIsSet("ZELMO_TEST_CURSOR_SIZE") ? qEnvironmentVariableIntValue("ZELMO_TEST_CURSOR_SIZE")
+                                                                           : qEnvironmentVariableIntValue("XCURSOR_SIZE");
+    const int size = std::max(qRound(picture.size.width() * screen), asked);
+    const qreal ratio = qreal(size) / picture.size.width();
+    QCOMPARE(cursor.pixmap().size(), QSize(size, size));
+    QCOMPARE(cursor.pixmap().devicePixelRatio(), screen);
+    QImage drawn = cursor.pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    drawn.setDevicePixelRatio(1);
+    QCOMPARE(drawn, picturePixels(picture, ratio).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    // In logical pixels, but on X in the pixmap's own, which Qt's X platform hands on as they stand.
+    const qreal spotScale = QGuiApplication::platformName() == QLatin1String("xcb") ? 1.0 : screen;
+    const QPointF spot = QPointF(cursor.hotSpot()) * spotScale - QPointF(hotspot) * ratio;
+    QVERIFY2(qAbs(spot.x()) <= spotScale / 2 && qAbs(spot.y()) <= spotScale / 2,
+             qPrintable(QStringLiteral("%1,%2").arg(cursor.hotSpot().x()).arg(cursor.hotSpot().y())));
+#ifdef ZELMO_TEST_XFIXES
+    // What the X server shows over a window with that cursor.
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->display())
+        return;
+    QWidget window;
+    window.setCursor(cursor);
+    window.setGeometry(0, 0, 200, 200);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    Display* display = x11->display();
+    XWarpPointer(display, None, Window(window.winId()), 0, 0, 0, 0, 100, 100);
+    XSync(display, False);
+    XFixesCursorImage* shown = XFixesGetCursorImage(display);
+    QVERIFY(shown);
+    const QSize shownSize(shown->width, shown->height);
+    const QPoint shownSpot(shown->xhot, shown->yhot);
+    XFree(shown);
+    QCOMPARE(shownSize, QSize(size, size));
+    QVERIFY2((QPointF(shownSpot) - QPointF(hotspot) * ratio).manhattanLength() <= 1,
+             qPrintable(QStringLiteral("%1,%2").arg(shownSpot.x()).arg(shownSpot.y())));
+#endif
 }
 
 void AssetsTest::designFontsResolve_data()

@@ -18,6 +18,10 @@
 
 #include <zlib.h>
 
+#if defined(ZELMO_HAVE_X11) && QT_CONFIG(xcb)
+#include <X11/Xlib.h>
+#endif
+
 #include "shell/pictures/picture_files.h"
 
 namespace zelmo {
@@ -151,6 +155,24 @@ qreal screenRatio()
     return qApp ? qApp->devicePixelRatio() : 1.0;
 }
 
+// The size that the desktop asks of cursors, in device pixels, where
+// libXcursor looks for it first for every X client: XCURSOR_SIZE, else the
+// Xcursor.size resource; 0 where neither says.
+int desktopCursorSize()
+{
+    if (const int size = qEnvironmentVariableIntValue("XCURSOR_SIZE"); size > 0)
+        return size;
+#if defined(ZELMO_HAVE_X11) && QT_CONFIG(xcb)
+    // Qt's offscreen platform offers the interface too, without a display.
+    const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (Display* display = x11 ? x11->display() : nullptr) {
+        if (const char* size = XGetDefault(display, "Xcursor", "size"))
+            return std::max(0, QByteArray(size).trimmed().toInt());
+    }
+#endif
+    return 0;
+}
+
 } // namespace
 
 QString pictureDataFolder()
@@ -232,7 +254,17 @@ QIcon pictureIcon(std::initializer_list<Picture> pictures)
 
 QCursor pictureCursor(const Picture& picture, QPoint hotspot)
 {
-    return QCursor(picturePixmap(picture, screenRatio()), hotspot.x(), hotspot.y());
+    // At the screen's ratio, or larger where the desktop's own cursors are:
+    // drawn at that size from the picture's files or its SVG, not scaled up.
+    const qreal screen = screenRatio();
+    const qreal ratio = std::max(screen, qreal(desktopCursorSize()) / picture.size.width());
+    QPixmap pixmap = QPixmap::fromImage(picturePixels(picture, ratio));
+    pixmap.setDevicePixelRatio(screen);
+    // Qt's X platform hands the hotspot to the X server as it stands, in the
+    // pixmap's own pixels (Qt 6.4); the others take it in logical pixels.
+    const bool inPixmapPixels = QGuiApplication::platformName() == QLatin1String("xcb");
+    const QPointF spot = QPointF(hotspot) * ratio / (inPixmapPixels ? 1.0 : screen);
+    return QCursor(pixmap, qRound(spot.x()), qRound(spot.y()));
 }
 
 } // namespace zelmo

@@ -57,8 +57,9 @@ QPixmap renderSvg(const QString& resource, QSize logicalSize, qreal devicePixelR
 // the screen's ratio too.
 QIcon pictureIcon(std::initializer_list<Picture> pictures);
 
-// A cursor of a picture at the screen's ratio; the hotspot is in the
-// picture's logical pixels.
+// A cursor of a picture at the screen's ratio, or as large as the desktop's
+// own cursors where those are larger; the hotspot is in the picture's logical
+// pixels, and moves with its size.
 QCursor pictureCursor(const Picture& picture, QPoint hotspot);
 
 } // namespace zelmo
