@@ -81,7 +81,48 @@ private:
 
 // How a file of the data folder is damaged, and when: before the board is
 // first shown, or while it is shown.
-enum class Damage { Missing, CutShort, RandomAfterStart, Empty, Unreadable, Folder, WrongSize, NotPng };
+enum class Damage {
+    Missing,
+    CutShort,
+    RandomAfterStart,
+    Empty,
+    Unreadable,
+    Folder,
+    WrongSize,
+    NotPng,
+    // Crafted: whole and checksummed, but not what the game expects.
+    ChunkPastTheEnd,
+    HugeSize,
+    FewerRows,
+};
+
+// PNG's CRC-32, bit by bit.
+quint32 pngCrc(QByteArrayView bytes)
+{
+    quint32 crc = 0xFFFFFFFF;
+    for (char byte : bytes) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320U & (0U - (crc & 1U)));
+    }
+    return ~crc;
+}
+
+QByteArray bigEndian(quint32 value)
+{
+    const char bytes[4] = {char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
+    return QByteArray(bytes, 4);
+}
+
+QByteArray chunk(const char* type, const QByteArray& data)
+{
+    const QByteArray typed = QByteArray(type) + data;
+    return bigEndian(quint32(data.size())) + typed + bigEndian(pngCrc(typed));
+}
+
+// The file's first chunk, its header: width, height and the rest, checksummed.
+constexpr qsizetype kHeaderData = 16;
+constexpr qsizetype kHeaderDataSize = 13;
 
 void spoil(const QString& path, Damage how)
 {
@@ -120,6 +161,32 @@ void spoil(const QString& path, Damage how)
     case Damage::NotPng:
         bytes = QByteArray(4096, 'x');
         break;
+    case Damage::ChunkPastTheEnd:
+        // The second chunk's length reaches far beyond the file.
+        bytes.replace(kHeaderData + kHeaderDataSize + 4, 4, bigEndian(0x7FFFFFF0));
+        break;
+    case Damage::HugeSize: {
+        QByteArray header = bytes.mid(kHeaderData, kHeaderDataSize);
+        header.replace(0, 8, bigEndian(65536) + bigEndian(65536));
+        bytes.replace(kHeaderData - 8, kHeaderDataSize + 12, chunk("IHDR", header));
+        break;
+    }
+    case Damage::FewerRows: {
+        // Its header as it was, but only half its rows, soundly compressed.
+        const QImage whole(path, "png");
+        QByteArray rows;
+        for (int y = 0; y < whole.height() / 2; ++y) {
+            rows += '\0'; // no filter
+            for (int x = 0; x < whole.width(); ++x) {
+                const QRgb pixel = whole.pixel(x, y);
+                rows += char(qRed(pixel));
+                rows += char(qGreen(pixel));
+                rows += char(qBlue(pixel));
+            }
+        }
+        bytes = bytes.left(kHeaderData + kHeaderDataSize + 4) + chunk("IDAT", qCompress(rows).mid(4)) + chunk("IEND", {});
+        break;
+    }
     }
     // Rewritten in place, as a failing disk or a half-finished upgrade leaves it.
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -182,6 +249,9 @@ void PictureDataTest::boardPlaysWithItsPictureBoxEmpty_data()
     QTest::newRow("not a PNG") << Damage::NotPng << false << "is not a PNG file";
     QTest::newRow("cut short while shown") << Damage::CutShort << true << "is cut short";
     QTest::newRow("replaced while shown") << Damage::RandomAfterStart << true << "is damaged";
+    QTest::newRow("crafted: a chunk past its end") << Damage::ChunkPastTheEnd << false << "is cut short";
+    QTest::newRow("crafted: a huge size") << Damage::HugeSize << false << "holds 65536x65536 pixels";
+    QTest::newRow("crafted: fewer rows than its size") << Damage::FewerRows << false << "cannot be decoded";
 }
 
 void PictureDataTest::boardPlaysWithItsPictureBoxEmpty()
@@ -233,11 +303,15 @@ void PictureDataTest::boardPlaysWithItsPictureBoxEmpty()
     QTest::keyClick(entry, Qt::Key_Return);
     QVERIFY(!firstRow->text().isEmpty());
 
-    // Said once, naming the file and what is wrong, and nothing else.
-    const QByteArray said = stderrCatcher.said();
-    QCOMPARE(said.count('\n'), 1);
-    QVERIFY2(said.contains(QDir::toNativeSeparators(path).toLocal8Bit()), said.constData());
-    QVERIFY2(said.contains(fault.toLocal8Bit()), said.constData());
+    // Said once, naming the file and what is wrong, and nothing else: but a
+    // file that is whole and checksummed and yet cannot be decoded, which only
+    // a crafted one is, has libpng say what it found first.
+    QList<QByteArray> said = stderrCatcher.said().trimmed().split('\n');
+    if (damage == Damage::FewerRows && said.size() == 2 && said.first().startsWith("libpng error: "))
+        said.removeFirst();
+    QCOMPARE(said.size(), 1);
+    QVERIFY2(said.first().startsWith("zelmo: " + QDir::toNativeSeparators(path).toLocal8Bit() + ' '), said.first().constData());
+    QVERIFY2(said.first().contains(fault.toLocal8Bit()), said.first().constData());
     setPictureDataFolder(builtFolder);
 }
 
