@@ -221,7 +221,7 @@ PicturePixels readPicture(const Picture& picture, qreal devicePixelRatio)
         image.setDevicePixelRatio(1.0);
         return {image, {}};
     }
-    const PicturePixels pixels{readFile(picture, *ready), keptPart(picture, *ready).topLeft()};
+    PicturePixels pixels{readFile(picture, *ready), keptPart(picture, *ready).topLeft()};
     if (qFuzzyCompare(*ready, devicePixelRatio) || pixels.pixels.isNull())
         return pixels;
     // Scaled down, never up: each pixel averages those it covers.
