@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: 2026 Zelmo team
 #include "shell/pictures/pictures.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -53,27 +52,37 @@ void reportFault(const QString& path, const QString& fault)
     std::fprintf(stderr, "%s\n", qPrintable(line));
 }
 
-// What is wrong with the chunks of PNG data, or nothing where each is whole and
-// matches its checksum. Qt's PNG reader stops at the same faults, but libpng
-// then says so on standard error itself, without naming the file.
-QString pngFault(QByteArrayView data)
+// What is wrong with the chunks of a PNG file, read from its start, or nothing
+// where each is whole and matches its checksum. Qt's PNG reader stops at the
+// same faults, but libpng then says so on standard error itself, without
+// naming the file.
+QString pngFault(QIODevice& file)
 {
-    if (!data.startsWith(QByteArrayView("\x89PNG\r\n\x1a\n", 8)))
+    char signature[8];
+    if (file.read(signature, 8) != 8 || QByteArrayView(signature, 8) != QByteArrayView("\x89PNG\r\n\x1a\n", 8))
         return QStringLiteral("is not a PNG file");
-    for (qsizetype at = 8;;) {
+    QByteArray piece(65536, Qt::Uninitialized);
+    for (;;) {
         // Each chunk: its length, its four-letter type, its data and a CRC of type and data.
-        if (data.size() - at < 12)
+        char head[8];
+        if (file.read(head, 8) != 8)
             return QStringLiteral("is cut short");
-        const quint32 length = qFromBigEndian<quint32>(data.data() + at);
-        if (length > quint64(data.size() - at - 12))
+        const QByteArrayView type(head + 4, 4);
+        uLong crc = crc32(0, reinterpret_cast<const Bytef*>(type.data()), 4);
+        for (qint64 left = qFromBigEndian<quint32>(head); left > 0;) {
+            const qint64 read = file.read(piece.data(), std::min<qint64>(left, piece.size()));
+            if (read <= 0)
+                return QStringLiteral("is cut short");
+            crc = crc32(crc, reinterpret_cast<const Bytef*>(piece.constData()), uInt(read));
+            left -= read;
+        }
+        char stored[4];
+        if (file.read(stored, 4) != 4)
             return QStringLiteral("is cut short");
-        const auto* typeAndData = reinterpret_cast<const Bytef*>(data.data() + at + 4);
-        const QByteArrayView type = data.sliced(at + 4, 4);
-        if (crc32(0, typeAndData, uInt(length + 4)) != qFromBigEndian<quint32>(data.data() + at + 8 + length))
+        if (crc != qFromBigEndian<quint32>(stored))
             return QStringLiteral("is damaged: its %1 chunk fails its checksum").arg(QLatin1String(type));
         if (type == "IEND")
             return {};
-        at += 12 + qsizetype(length);
     }
 }
 
@@ -95,27 +104,27 @@ QString readPng(QIODevice* device, QSize size, QImage& image)
     return image.isNull() ? QStringLiteral("cannot be decoded: %1").arg(reader.errorString()) : QString();
 }
 
-// Reads a file of the data folder, of at most `largest` bytes. What is wrong, or nothing.
-QString readDataFile(const QString& path, qint64 largest, QByteArray& bytes)
+// Opens a file of the data folder, of at most `largest` bytes, and checks its
+// chunks. What is wrong, or nothing, with the file at its start again.
+QString openDataFile(QFile& file, qint64 largest)
 {
-    const QFileInfo info(path);
+    const QFileInfo info(file.fileName());
     if (!info.exists())
         return QStringLiteral("is missing");
     if (info.isDir())
         return QStringLiteral("is a folder, not a file");
     if (!info.isFile())
         return QStringLiteral("is not a regular file");
-    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return QStringLiteral("cannot be opened: %1").arg(file.errorString());
-    bytes = file.read(largest + 1);
-    if (file.error() != QFileDevice::NoError)
-        return QStringLiteral("cannot be read: %1").arg(file.errorString());
-    if (bytes.isEmpty())
+    if (file.size() == 0)
         return QStringLiteral("is empty");
-    if (bytes.size() > largest)
+    if (file.size() > largest)
         return QStringLiteral("is larger than its picture can be");
-    return pngFault(bytes);
+    QString fault = pngFault(file);
+    if (fault.isEmpty() && file.error() != QFileDevice::NoError)
+        fault = QStringLiteral("cannot be read: %1").arg(file.errorString());
+    return fault.isEmpty() && !file.seek(0) ? QStringLiteral("cannot be read: %1").arg(file.errorString()) : fault;
 }
 
 // A picture's file at one of kPictureRatios, from the program or the data
@@ -126,19 +135,17 @@ QImage readFile(const Picture& picture, qreal ratio)
     const QSize size = keptPart(picture, ratio).size();
     QImage image;
     QString fault;
+    QFile file(path);
     if (picture.large) {
         // Its rows are stored uncompressed, a byte more each: a larger file
         // is not the picture, and is not read.
         const qint64 largest = qint64(size.width() * 4 + 1) * size.height() + 65536;
-        QByteArray bytes;
-        fault = readDataFile(path, largest, bytes);
-        QBuffer buffer(&bytes);
-        if (fault.isEmpty() && buffer.open(QIODevice::ReadOnly))
-            fault = readPng(&buffer, size, image);
-    } else {
-        QFile file(path);
-        fault = file.open(QIODevice::ReadOnly) ? readPng(&file, size, image) : QStringLiteral("is missing");
+        fault = openDataFile(file, largest);
+    } else if (!file.open(QIODevice::ReadOnly)) {
+        fault = QStringLiteral("is missing");
     }
+    if (fault.isEmpty())
+        fault = readPng(&file, size, image);
     if (!fault.isEmpty()) {
         reportFault(path, fault);
         return {};
