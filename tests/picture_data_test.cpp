@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Zelmo team
-// The game with a damaged data folder, as a broken install or a failing disk
-// leaves it: it says in one line on standard error which file is wrong and
-// how, and plays on, the board's picture box left empty.
+// The game with a damaged file in its data folder, as a broken install or a
+// failing disk leaves it: it says in one line on standard error which file is
+// wrong and how, and plays on, the board's picture box left empty.
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -263,10 +263,14 @@ void PictureDataTest::boardPlaysWithItsPictureBoxEmpty()
     // The built files, in a folder of the test's own.
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    for (qreal ratio : kPictureRatios) {
-        const QString name = pictureFileName(pictures::boardPicture, ratio);
-        QVERIFY(QDir(folder.path()).mkpath(QFileInfo(name).path()));
-        QVERIFY(QFile::copy(builtFolder + QLatin1Char('/') + name, folder.filePath(name)));
+    for (const Picture& picture : pictures::all) {
+        for (qreal ratio : kPictureRatios) {
+            const QString name = pictureFileName(picture, ratio);
+            if (picture.inPrograms)
+                continue;
+            QVERIFY(QDir(folder.path()).mkpath(QFileInfo(name).path()));
+            QVERIFY(QFile::copy(builtFolder + QLatin1Char('/') + name, folder.filePath(name)));
+        }
     }
     setPictureDataFolder(folder.path());
     const QString path = pictureFilePath(pictures::boardPicture, qApp->devicePixelRatio());

@@ -4,8 +4,8 @@
 // desktop offers, so that the game parses no SVG at those ratios:
 //   export-pictures PROGRAM_DIR DATA_DIR
 // writes RATIOx/NAME.png (shell/pictures/picture_files.h) for each picture of
-// the catalogue and each ratio: the large ones, cut to what their box shows,
-// into DATA_DIR, the others into PROGRAM_DIR.
+// the catalogue and each ratio, cut to what its box shows where the catalogue
+// says so: the programs' into PROGRAM_DIR, the others into DATA_DIR.
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -53,10 +53,10 @@ void append(png_structp png, png_bytep data, size_t size)
     static_cast<QByteArray*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), qsizetype(size));
 }
 
-// The PNG of `image`, RGB where it is opaque. `stored`: unfiltered and
-// uncompressed, which Qt reads 2.5 times as fast as the adaptive filters and
-// compression of its own writer (bench/picture_formats_bench).
-QByteArray encode(const QImage& image, bool stored)
+// The PNG of `image`, RGB where it is opaque, unfiltered and uncompressed:
+// Qt reads it 2.5 times as fast as with the adaptive filters and compression
+// of its own writer (bench/picture_formats_bench), which offers no other.
+QByteArray encode(const QImage& image)
 {
     const bool opaque = isOpaque(image);
     const QImage rows = image.convertToFormat(opaque ? QImage::Format_RGB888 : QImage::Format_RGBA8888);
@@ -71,12 +71,8 @@ QByteArray encode(const QImage& image, bool stored)
     png_set_IHDR(png, info, png_uint_32(rows.width()), png_uint_32(rows.height()), 8,
                  opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    if (stored) {
-        png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-        png_set_compression_level(png, 0);
-    } else {
-        png_set_compression_level(png, 9);
-    }
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_compression_level(png, 0);
     png_write_info(png, info);
     for (int y = 0; y < rows.height(); ++y)
         png_write_row(png, rows.constScanLine(y));
@@ -96,11 +92,11 @@ int main(int argc, char* argv[])
         return 2;
     }
     for (const zelmo::Picture& picture : zelmo::pictures::all) {
-        const QString dir = QString::fromLocal8Bit(argv[picture.large ? 2 : 1]);
+        const QString dir = QString::fromLocal8Bit(argv[picture.inPrograms ? 1 : 2]);
         for (qreal ratio : zelmo::kPictureRatios) {
             const QString path = dir + QLatin1Char('/') + zelmo::pictureFileName(picture, ratio);
             QDir().mkpath(QFileInfo(path).path());
-            const QByteArray png = encode(render(picture, ratio).copy(zelmo::keptPart(picture, ratio)), true);
+            const QByteArray png = encode(render(picture, ratio).copy(zelmo::keptPart(picture, ratio)));
             QFile file(path);
             if (png.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(png) != png.size()) {
                 std::fprintf(stderr, "export-pictures: cannot write %s\n", qPrintable(path));

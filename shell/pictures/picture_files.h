@@ -27,13 +27,13 @@ inline QPoint centredOffset(QSize box, QSize picture)
 }
 
 // The part of a picture that its file at a ratio holds, in the whole picture's
-// device pixels: all of it, or of a large one what its box shows, and two more
+// device pixels: all of it, or of a cut one what its box shows, and two more
 // on every side, for a box whose edges round to other pixels at a fractional
 // position, and for scaling down between the ratios.
 inline QRect keptPart(const Picture& picture, qreal ratio)
 {
     const QSize whole = pixelSize(picture.size, ratio);
-    if (!picture.large)
+    if (!picture.cut)
         return QRect(QPoint(), whole);
     const QSize box = pixelSize(picture.box, ratio);
     return QRect(-centredOffset(box, whole), box).adjusted(-2, -2, 2, 2) & QRect(QPoint(), whole);

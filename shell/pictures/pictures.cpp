@@ -136,13 +136,14 @@ QImage readFile(const Picture& picture, qreal ratio)
     QImage image;
     QString fault;
     QFile file(path);
-    if (picture.large) {
+    if (picture.inPrograms) {
+        if (!file.open(QIODevice::ReadOnly))
+            fault = QStringLiteral("is missing");
+    } else {
         // Its rows are stored uncompressed, a byte more each: a larger file
         // is not the picture, and is not read.
         const qint64 largest = qint64(size.width() * 4 + 1) * size.height() + 65536;
         fault = openDataFile(file, largest);
-    } else if (!file.open(QIODevice::ReadOnly)) {
-        fault = QStringLiteral("is missing");
     }
     if (fault.isEmpty())
         fault = readPng(&file, size, image);
@@ -212,7 +213,7 @@ void setPictureDataFolder(const QString& folder)
 
 QString pictureFilePath(const Picture& picture, qreal ratio)
 {
-    const QString folder = picture.large ? pictureDataFolder() + QLatin1Char('/') : QStringLiteral(":/pictures/");
+    const QString folder = picture.inPrograms ? QStringLiteral(":/pictures/") : pictureDataFolder() + QLatin1Char('/');
     return folder + pictureFileName(picture, ratio);
 }
 

@@ -25,8 +25,8 @@ struct PicturePixels {
 
 // A picture's pixels for one pixel ratio, with the image's own ratio left at 1.
 // At the ratios of kPictureRatios they are read from its PNG file, made at
-// build time: a large picture's from the data folder, and of it only what its
-// box shows. Between those, the next higher ratio's are scaled down; above the
+// build time: from the data folder, but the globe's from the programs, and of
+// a cut picture only what its box shows. Between those, the next higher ratio's are scaled down; above the
 // highest, its SVG is drawn. Where a file is missing or damaged, the pixels are
 // null and standard error says so in one line, naming the file, once.
 PicturePixels readPicture(const Picture& picture, qreal devicePixelRatio);
@@ -37,15 +37,15 @@ QImage picturePixels(const Picture& picture, qreal devicePixelRatio);
 // The same as a pixmap with its device pixel ratio set, for icons and cursors.
 QPixmap picturePixmap(const Picture& picture, qreal devicePixelRatio);
 
-// Where a picture's file for one of kPictureRatios is: in the program's
-// resources, or a large picture's in the data folder.
+// Where a picture's file for one of kPictureRatios is: in the data folder, or
+// the globe's in the programs' resources.
 QString pictureFilePath(const Picture& picture, qreal ratio);
 
-// The data folder, which holds the large pictures' files: share/zelmo from the
+// The data folder, which holds the game's pictures' files: share/zelmo from the
 // program's own folder's parent, as installed (the data folder, from bin or
 // games) or, where that has none, as in the build tree.
 QString pictureDataFolder();
-// Reads the large pictures from another folder from now on, as tests do.
+// Reads the data folder's pictures from another folder from now on, as tests do.
 void setPictureDataFolder(const QString& folder);
 
 // An SVG resource drawn crisp at the given logical size and pixel ratio, by
