@@ -92,7 +92,8 @@ GameBoard::GameBoard(ScreenManager& screens, Engine& engine, const VariantChoice
         return QRect(interior + QPoint(left, top), QSize(width, height));
     };
 
-    picture = new PictureBox(this, "Image1", {192, 264}, pictures::boardPicture, system.color(QPalette::Shadow));
+    picture = new PictureBox(this, "Image1", {192, 264}, pictures::boardPicture,
+                             readableOn(system.color(QPalette::Shadow), kYellow));
     picture->setAccessibleName(QStringLiteral("Цветы в траве"));
     entryBox = makeTextBox(this, {"inp", {256, 80, 96, 41}, QString(), fonts.input,
                                   readableOn(system.color(QPalette::Text), Qt::white), Qt::white});

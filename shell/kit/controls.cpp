@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
+#include <QStyleOptionButton>
 
 #include "shell/kit/accessible_roles.h"
 #include "shell/kit/appearance.h"
@@ -12,11 +14,57 @@
 #include "shell/pictures/picture_files.h"
 #include "shell/style/classic_style.h"
 #include "shell/style/device_pixels.h"
+#include "shell/style/readable_colour.h"
 
 namespace zelmo {
 namespace {
 
 constexpr int kBorderWidth = 2; // a frame's two sunken lines
+
+// Where a control draws its text: a label's contents; an option's right of
+// its circle; a button's and a box's inside the edge, and as far again from it,
+// so that the text never touches the edge.
+QRect textArea(const QWidget* control)
+{
+    const int edge = control->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, control);
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        if (qobject_cast<const QRadioButton*>(button))
+            return control->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, control);
+        return control->style()->subElementRect(QStyle::SE_PushButtonContents, &option, control).adjusted(edge, 0, -edge, 0);
+    }
+    if (qobject_cast<const QLineEdit*>(control))
+        return control->contentsRect().adjusted(2 * edge, 0, -2 * edge, 0);
+    return control->contentsRect();
+}
+
+// The part of area, in the control's pixels, that shows on the form: inside
+// each frame around it and the form's client area, and clear of the controls
+// made after it, which are drawn over it, on the text's middle row.
+QRect shownPart(const QWidget* control, QRect area, int middleRow, const QWidget* form, QSize client)
+{
+    for (const QWidget* inside = control; inside != form && inside->parentWidget(); inside = inside->parentWidget()) {
+        const QWidget* around = inside->parentWidget();
+        area &= QRect(control->mapFrom(around, QPoint()), around == form ? client : around->size());
+        const QObjectList& siblings = around->children();
+        for (qsizetype i = siblings.indexOf(inside) + 1; i < siblings.size(); ++i) {
+            const auto* sibling = qobject_cast<const QWidget*>(siblings.at(i));
+            // A form's scroll bars move the view over it: what lies under them scrolls into sight.
+            if (!sibling || sibling->isHidden() || qobject_cast<const QScrollBar*>(sibling))
+                continue;
+            const QRect over(control->mapFrom(around, sibling->pos()), sibling->size());
+            if (!over.intersects(area) || middleRow < over.top() || middleRow > over.bottom())
+                continue;
+            if (over.left() > area.left())
+                area.setRight(over.left() - 1);
+            else
+                area.setLeft(over.right() + 1);
+        }
+    }
+    return area;
+}
 
 template <typename Control>
 Control* place(Control* control, const ControlLook& look)
@@ -66,13 +114,20 @@ void FormButton::keyPressEvent(QKeyEvent* event)
 QLineEdit* makeTextBox(QWidget* parent, const ControlLook& look)
 {
     auto* box = place(new QLineEdit(look.text, parent), look);
+    // A box that shows what the game writes takes each text whole; one that the
+    // player types into scrolls.
+    QObject::connect(box, &QLineEdit::textChanged, box, [box, font = look.font](const QString& text) {
+        if (!box->isEnabled())
+            box->setFont(fontToFit(font, text, textArea(box).size(), false));
+    });
     box->setAutoFillBackground(false); // the frame draws the box itself
-    // Disabled boxes draw greyed text; halfway to grey keeps it readable and keeps its hue.
+    // Disabled boxes draw greyed text: halfway to grey keeps its hue, and its
+    // readable shade keeps it readable on a desktop's background.
     QPalette palette = box->palette();
     const QColor grey(0x80, 0x80, 0x80);
-    palette.setColor(QPalette::Disabled, QPalette::Text,
-                     QColor((look.foreground.red() + grey.red()) / 2, (look.foreground.green() + grey.green()) / 2,
-                            (look.foreground.blue() + grey.blue()) / 2));
+    const QColor greyed((look.foreground.red() + grey.red()) / 2, (look.foreground.green() + grey.green()) / 2,
+                        (look.foreground.blue() + grey.blue()) / 2);
+    palette.setColor(QPalette::Disabled, QPalette::Text, readableOn(greyed, look.background));
     box->setPalette(palette);
     return box;
 }
@@ -102,6 +157,52 @@ LinkLabel* makeLinkLabel(QWidget* parent, const ControlLook& look)
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
+}
+
+namespace {
+
+void fitTextsNow(QWidget* form, QSize client)
+{
+    for (QWidget* control : form->findChildren<QWidget*>()) {
+        const auto* label = qobject_cast<const QLabel*>(control);
+        const auto* button = qobject_cast<const QAbstractButton*>(control);
+        const QString text = label ? label->text() : button ? button->text() : QString();
+        if (text.isEmpty())
+            continue;
+        // Labels set their text at the top, buttons in the middle.
+        const QRect area = textArea(control);
+        const int middleRow = label ? area.top() + control->fontMetrics().height() / 2 : area.center().y();
+        const QRect shown = shownPart(control, area, middleRow, form, client);
+        control->setFont(fontToFit(control->font(), text, shown.size(), label && label->wordWrap()));
+    }
+}
+
+// Fits a form's texts on its first show, before its first frame.
+class TextFitter final : public QObject {
+    Q_OBJECT
+public:
+    TextFitter(QWidget* form, QSize client) : QObject(form), form(form), client(client) { form->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == form && event->type() == QEvent::Show) {
+            form->removeEventFilter(this);
+            fitTextsNow(form, client);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget* form;
+    QSize client;
+};
+
+} // namespace
+
+void fitTexts(QWidget* form, QSize client)
+{
+    new TextFitter(form, client);
 }
 
 QRect CaptionFrame::border() const
@@ -185,3 +286,5 @@ void PictureBox::hideEvent(QHideEvent*)
 }
 
 } // namespace zelmo
+
+#include "controls.moc"

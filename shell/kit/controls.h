@@ -43,6 +43,13 @@ QPushButton* makeButton(QWidget* parent, const ControlLook& look);
 QLineEdit* makeTextBox(QWidget* parent, const ControlLook& look);
 QRadioButton* makeOptionButton(QWidget* parent, const ControlLook& look);
 
+// Where a stand-in face draws a control's text wider than the part of the
+// control that shows on its form (of the given client size), the control
+// takes a smaller size of it. Call once the form's controls exist; the texts
+// are measured when the form is first shown, so that a form made hidden, as
+// the options screen is for the chosen variant, opens no fonts.
+void fitTexts(QWidget* form, QSize client);
+
 // A label that reports a click anywhere on its rectangle.
 class LinkLabel : public QLabel {
     Q_OBJECT

@@ -191,6 +191,7 @@ bool FormScreen::isScreenVisible() const
 
 void FormScreen::finishControls()
 {
+    fitTexts(this, designSize);
     fitToScreen();
     // Placed anew for the size it takes and, where another window shows the
     // window manager's frame, with the title bar inside the free area.
