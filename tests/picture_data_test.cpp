@@ -194,21 +194,20 @@ void spoil(const QString& path, Damage how)
 }
 
 // How many of the box's pixels inside its 1 px border differ from the
-// window's colour, and whether the border itself is drawn.
-int picturedPixels(QWidget* board, QWidget* box)
+// window's colour, and whether the border itself is drawn: the box drawn
+// alone, wherever a small screen has scrolled the board.
+int picturedPixels(QWidget* box)
 {
-    const QImage shown =
-        board->grab(QRect(box->mapTo(board, QPoint()), box->size())).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const int border = qCeil(shown.devicePixelRatio());
+    const QRect inside = shown.rect().adjusted(border, border, -border, -border);
     const QRgb window = box->palette().color(QPalette::Window).rgb();
-    if (shown.pixel(0, 0) == window)
-        return -1; // no border: the box was not drawn at all
-    int pictured = 0;
-    for (int y = border; y < shown.height() - border; ++y) {
-        for (int x = border; x < shown.width() - border; ++x)
-            pictured += shown.pixel(x, y) != window;
+    int pictured = 0, bordered = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x)
+            (inside.contains(x, y) ? pictured : bordered) += shown.pixel(x, y) != window;
     }
-    return pictured;
+    return bordered > 0 ? pictured : -1; // -1: not even the border was drawn
 }
 
 } // namespace
@@ -283,11 +282,11 @@ void PictureDataTest::boardPlaysWithItsPictureBoxEmpty()
     if (whileShown) {
         rig.click(names::menu.newGameButton);
         QVERIFY(QTest::qWaitForWindowExposed(board));
-        QVERIFY(picturedPixels(board, box) > 0);
+        QVERIFY(picturedPixels(box) > 0);
         spoil(path, damage);
         // The pixels read stay while the board is shown; the file is read
         // again, and found damaged, when it is next shown.
-        QVERIFY(picturedPixels(board, box) > 0);
+        QVERIFY(picturedPixels(box) > 0);
         rig.click(names::board.exitButton);
     } else {
         spoil(path, damage);
@@ -296,7 +295,7 @@ void PictureDataTest::boardPlaysWithItsPictureBoxEmpty()
     QVERIFY(QTest::qWaitForWindowExposed(board));
     QVERIFY(box->isVisible());
     // Inside its border the box shows the window's colour, at any ratio.
-    QCOMPARE(picturedPixels(board, box), 0);
+    QCOMPARE(picturedPixels(box), 0);
 
     // A guess is still scored: it lands in the history's first row.
     auto* entry = rig.find<QLineEdit>(names::board.entryBox);
@@ -306,13 +305,18 @@ void PictureDataTest::boardPlaysWithItsPictureBoxEmpty()
     QTest::keyClicks(entry, QStringLiteral("1234"));
     QTest::keyClick(entry, Qt::Key_Return);
     QVERIFY(!firstRow->text().isEmpty());
+    // Shown again, the box stays empty, and nothing more is said.
+    rig.click(names::board.exitButton);
+    rig.click(names::menu.newGameButton);
+    QVERIFY(QTest::qWaitForWindowExposed(board));
+    QCOMPARE(picturedPixels(box), 0);
 
-    // Said once, naming the file and what is wrong, and nothing else: but a
-    // file that is whole and checksummed and yet cannot be decoded, which only
-    // a crafted one is, has libpng say what it found first.
+    // Said once, naming the file and what is wrong, and nothing else: but of
+    // a file that is whole and checksummed and yet cannot be decoded, which
+    // only a crafted one is, libpng says what it found each time it is read.
     QList<QByteArray> said = stderrCatcher.said().trimmed().split('\n');
-    if (damage == Damage::FewerRows && said.size() == 2 && said.first().startsWith("libpng error: "))
-        said.removeFirst();
+    if (damage == Damage::FewerRows)
+        said.removeIf([](const QByteArray& line) { return line.startsWith("libpng error: "); });
     QCOMPARE(said.size(), 1);
     QVERIFY2(said.first().startsWith("zelmo: " + QDir::toNativeSeparators(path).toLocal8Bit() + ' '), said.first().constData());
     QVERIFY2(said.first().contains(fault.toLocal8Bit()), said.first().constData());
