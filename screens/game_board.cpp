@@ -100,7 +100,7 @@ GameBoard::GameBoard(ScreenManager& screens, Engine& engine, const VariantChoice
         return QRect(interior + QPoint(left, top), QSize(width, height));
     };
 
-    auto* picture = new PictureBox(this, "Image1", {192, 264, 224, 200}, QStringLiteral("board-picture"), {415, 303},
+    auto* picture = new PictureBox(this, "Image1", {192, 264}, pictures::boardPicture,
                                    readableOn(system.color(QPalette::Shadow), kYellow));
     picture->setAccessibleName(QStringLiteral("Цветы в траве"));
     entryBox = makeTextBox(this, {"inp", {256, 80, 96, 41}, QString(), fonts.input,

@@ -234,25 +234,25 @@ void setColours(QWidget* widget, const QColor& text, const QColor& background)
 
 QIcon programIcon()
 {
-    static const QIcon icon = pictureIcon({{QStringLiteral("program-icon"), 32}});
+    static const QIcon icon = pictureIcon({pictures::programIcon});
     return icon;
 }
 
 QIcon sunIcon()
 {
-    static const QIcon icon = pictureIcon({{QStringLiteral("sun-icon"), 32}, {QStringLiteral("sun-icon-16"), 16}});
+    static const QIcon icon = pictureIcon({pictures::sunIcon, pictures::sunIcon16});
     return icon;
 }
 
 QCursor screenCursor()
 {
-    static const QCursor cursor = pictureCursor(QStringLiteral("screen-cursor"), 0, 0);
+    static const QCursor cursor = pictureCursor(pictures::screenCursor, {0, 0});
     return cursor;
 }
 
 QCursor linkCursor()
 {
-    static const QCursor cursor = pictureCursor(QStringLiteral("link-cursor"), 12, 1);
+    static const QCursor cursor = pictureCursor(pictures::linkCursor, {12, 1});
     return cursor;
 }
 

@@ -3,14 +3,15 @@
 #pragma once
 
 #include <QGroupBox>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRect>
 
+#include <future>
+
+#include "shell/pictures/pictures.h"
 #include "shell/kit/text_box.h"
 
 namespace zelmo {
@@ -89,23 +90,30 @@ private:
     QRect border() const;
 };
 
-// One of the artwork's pictures (named as for picturePixels) drawn at its own size,
-// centred and cut to the box, with a 1 px border. Screen readers see it as an
-// image, named by its accessible name.
+// One of the artwork's pictures drawn at its own size, centred and cut to its
+// box, the picture's, placed at `topLeft`, with a 1 px border. Its pixels are
+// read on a thread of their own from when the box is shown, while its window
+// is mapped, and let go while it is hidden.
+// Screen readers see it as an image, named by its accessible name.
 class PictureBox : public QWidget {
     Q_OBJECT
 public:
-    PictureBox(QWidget* parent, const char* name, QRect geometry, QString picture, QSize pictureSize, QColor border);
+    PictureBox(QWidget* parent, const char* name, QPoint topLeft, const Picture& picture, QColor border);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
-    QString picture;
-    QSize pictureSize;
+    void startReading();
+
+    Picture picture;
     QColor border;
-    QImage pixels; // at pixelsRatio, where none were made at build time
-    qreal pixelsRatio = 0;
+    std::future<PicturePixels> reading;
+    qreal readingRatio = 0;
+    PicturePixels pixels;
+    qreal pixelsRatio = 0; // what `pixels` were read for; 0 for none
 };
 
 } // namespace zelmo
