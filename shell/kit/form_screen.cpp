@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QMoveEvent>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
@@ -85,21 +84,12 @@ void FormScreen::showEvent(QShowEvent* event)
     fitToScreen();
 }
 
-// The window manager frames a window after it is shown, and moves it as it does.
-void FormScreen::moveEvent(QMoveEvent* event)
-{
-    QWidget::moveEvent(event);
-    if (isVisible() && frameAround(this) != fittedFrame)
-        fitToScreen();
-}
-
 void FormScreen::fitToScreen()
 {
     const QScreen* where = screen();
     if (!where)
         return;
     const QMargins frame = frameAround(this);
-    fittedFrame = frame;
     const QRect area = where->availableGeometry();
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     const FittedSize fitted = fitInRoom(designSize, area.marginsRemoved(frame).size(), bar);
@@ -198,10 +188,9 @@ void FormScreen::finishControls()
         const QRect area = where->availableGeometry().marginsRemoved(frameAround(this));
         setGeometry(QRect(placeOnScreen(wantedCorner, size(), where->geometry(), area), size()));
     }
-    afterFirstFrame(this, [this] {
-        useCursors();
-        fitToScreen();
-    });
+    afterFirstFrame(this, [this] { useCursors(); });
+    // Fitted anew once the window manager has framed the window, whose frame may not be the one foreseen.
+    whenShownByWindowSystem(this, [this] { fitToScreen(); });
 }
 
 void FormScreen::useCursors()

@@ -5,7 +5,6 @@
 #include <optional>
 
 #include <QIcon>
-#include <QMargins>
 #include <QPoint>
 #include <QWidget>
 
@@ -68,7 +67,6 @@ protected:
     virtual void closeRequested() = 0;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:
@@ -79,7 +77,6 @@ private:
 
     QSize designSize;
     std::optional<QPoint> wantedCorner;
-    QMargins fittedFrame;
     QPoint scrolled;
     QScrollBar* acrossBar = nullptr;
     QScrollBar* downBar = nullptr;

@@ -72,6 +72,12 @@ MessageDialog::MessageDialog(const QString& text, MessageIcon icon, QWidget* par
     buttonBox->setCenterButtons(style()->styleHint(QStyle::SH_MessageBox_CenterButtons, nullptr, this));
     grid->addWidget(buttonBox, 2, 0, 1, textColumn + 1);
     connect(buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    // Fitted and placed before it is shown, with the frame of the window beneath;
+    // once the window manager has framed the box itself, anew if its frame is another.
+    whenShownByWindowSystem(this, [this] {
+        if (frameAround(this) != fittedFrame)
+            refit();
+    });
 }
 
 QString MessageDialog::text() const
@@ -99,13 +105,21 @@ void MessageDialog::showEvent(QShowEvent* event)
     QAccessible::updateAccessibility(&alert);
 }
 
-bool MessageDialog::event(QEvent* event)
+// A change of font or style changes the text's size. Fitted once every
+// control has taken the new font, and placed anew for the size it takes.
+void MessageDialog::changeEvent(QEvent* event)
 {
-    const bool result = QDialog::event(event);
-    // A change of font or style changes the text's size.
-    if (event->type() == QEvent::LayoutRequest && isVisible())
-        fit();
-    return result;
+    QDialog::changeEvent(event);
+    if ((event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) && isVisible())
+        QMetaObject::invokeMethod(this, &MessageDialog::refit, Qt::QueuedConnection);
+}
+
+void MessageDialog::refit()
+{
+    if (!isVisible())
+        return;
+    fit();
+    place();
 }
 
 // Drawn for the resolution of the screen that the box is on, once it is on one.
@@ -146,14 +160,13 @@ int MessageDialog::usualWidth(int screenWidth)
     return std::max(width, std::min(titleWidth, widest));
 }
 
-// The room on the screen, less the window manager's frame: the box's own where
-// it is known already, else that of another of our windows.
+// The room on the screen, less the window manager's frame.
 QSize MessageDialog::room() const
 {
     const QScreen* where = screen();
     if (!where)
         return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    return where->availableGeometry().marginsRemoved(frameAround(this)).size();
+    return where->availableGeometry().marginsRemoved(fittedFrame).size();
 }
 
 void MessageDialog::fit()
@@ -161,6 +174,7 @@ void MessageDialog::fit()
     const QScreen* where = screen();
     if (!where)
         return;
+    fittedFrame = frameAround(this);
     const QSize space = room();
     if (scroller) {
         scroll(space);
@@ -182,11 +196,8 @@ void MessageDialog::fit()
         }
         setFixedSize(wide, grid->totalHeightForWidth(wide));
     } else {
-        scroll(space); // whose new layout is still to come
-        return;
+        scroll(space);
     }
-    // Trying the text with and without word wrap asked for a new layout, which this is.
-    QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
 }
 
 // The text, whole, in a scrolling area as wide as the screen allows; the button stays below it.
@@ -206,18 +217,18 @@ void MessageDialog::scroll(QSize room)
     setFixedSize(room);
 }
 
-// Centred over the window it stands over, as before, and moved only as far as
-// it takes to keep the whole frame in the screen's free area. Until the window
-// manager has framed the box, its position is its own, not its frame's: the
-// frame is then taken from another of our windows.
+// Centred over the window it stands over, and moved only as far as it takes to
+// keep the whole frame in the screen's free area. Until the window manager has
+// framed the box, its position is its own, not its frame's.
 void MessageDialog::place()
 {
     const QScreen* where = screen();
     if (!where)
         return;
-    const QMargins frame = frameAround(this);
+    const QMargins frame = fittedFrame;
     const QSize outer = size().grownBy(frame);
-    const QPoint centre = parentWidget() ? parentWidget()->window()->frameGeometry().center() : where->availableGeometry().center();
+    const QWidget* beneath = parentWidget() ? parentWidget()->window() : nullptr;
+    const QPoint centre = beneath ? beneath->geometry().marginsAdded(frameAround(beneath)).center() : where->availableGeometry().center();
     const QPoint corner = keepInArea(centre - QPoint(outer.width() / 2, outer.height() / 2), outer, where->availableGeometry());
     setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), size()));
 }

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include <QDialog>
+#include <QMargins>
 #include <QPixmap>
 
 #include "engine/seams.h"
@@ -35,7 +36,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void showIcon();
@@ -45,6 +46,7 @@ private:
     void fit();
     void scroll(QSize room);
     void place();
+    void refit();
 
     MessageIcon iconKind;
     QGridLayout* grid = nullptr;
@@ -52,6 +54,7 @@ private:
     QLabel* textLabel = nullptr;
     QDialogButtonBox* buttonBox = nullptr;
     QScrollArea* scroller = nullptr;
+    QMargins fittedFrame;
 };
 
 // The box itself, not yet shown.

@@ -8,6 +8,7 @@
 #include <QSize>
 
 #include <algorithm>
+#include <functional>
 
 class QWidget;
 
@@ -22,11 +23,18 @@ inline QPoint keepInArea(QPoint wanted, QSize size, const QRect& area)
             std::clamp(wanted.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height()))};
 }
 
-// The window manager's frame around a window, as far as it is known: the
-// window's own once it is framed, else that of another of our windows. At a
-// ratio other than 1 or 2, a logical pixel more on each side: Qt rounds the
-// frame's device pixels to the nearest logical one, which may leave a pixel of
-// the frame outside the free area (a 1 px border is 0 logical pixels at 3x).
+// The window system's frame around a window: the window's own once the window
+// system has shown it, else that of another of our shown windows, else the one
+// our windows were last given. Until a window is shown, a window manager is
+// still framing it, and what the toolkit reads of the frame then is from
+// before the frame or from its middle. At a ratio other than 1 or 2, a logical
+// pixel more on each side: Qt rounds the frame's device pixels to the nearest
+// logical one, which may leave a pixel of the frame outside the free area (a
+// 1 px border is 0 logical pixels at 3x).
 QMargins frameAround(const QWidget* window);
+
+// Runs `work` each time the window system has shown `window` after show(), once
+// a window manager has framed it: as the window is exposed, before it is drawn.
+void whenShownByWindowSystem(QWidget* window, std::function<void()> work);
 
 } // namespace zelmo
