@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
+#include <QDebug>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -41,6 +42,34 @@ void addFormRows(bool withAbout)
     if (withAbout)
         QTest::newRow("about") << ScreenId::About << QSize(187, 215);
     QTest::newRow("options") << ScreenId::Options << QSize(195, 215);
+}
+
+// The window with its frame, as the window system has it now: QWidget keeps
+// the frame that it read at the window's last move or resize.
+QRect framedGeometry(const QWidget* window)
+{
+    return window->geometry().marginsAdded(window->windowHandle()->frameMargins());
+}
+
+// Every place the window manager showed the window at, frame included, lies
+// in the free area that it names, from the first moment on; or, for the first
+// of our windows, whose frame nothing foretells, once it has been framed.
+enum class Since { FirstShown, Framed };
+bool keptToTheWorkArea(QWidget* window, XWatch& x, Since since = Since::FirstShown)
+{
+    const QRect free = x.workArea();
+    const QList<QRect> shown = since == Since::FirstShown ? x.everShown(window) : QList<QRect>{x.outer(window)};
+    if (free.isEmpty() || shown.isEmpty()) {
+        qWarning("no work area, or the window was never seen shown");
+        return false;
+    }
+    for (const QRect& framed : shown) {
+        if (!free.contains(framed)) {
+            qWarning("shown at %s in %s", qPrintable(describe(framed)), qPrintable(describe(free)));
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -133,28 +162,25 @@ void PlacementTest::formsKeepToTheFreeArea()
     QFETCH(ScreenId, screen);
     QFETCH(QSize, designed);
 
+    XWatch x;
     GameRig rig;
     const ScreenId id = screen;
     rig.game.screens.show(id);
     QWidget* window = rig.window(id);
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-    waitForWindowManager(window);
+    QVERIFY(waitForWindowManager(window, x));
 
     // Title bar included.
     const QRect area = window->screen()->availableGeometry();
-    QVERIFY2(area.contains(window->frameGeometry()), qPrintable(describe(window->frameGeometry()) + QStringLiteral(" in ") + describe(area)));
+    QVERIFY2(area.contains(framedGeometry(window)), qPrintable(describe(framedGeometry(window)) + QStringLiteral(" in ") + describe(area)));
     // Down to the device pixel, where Qt's own figures are rounded to logical ones.
-    if (qEnvironmentVariable("ZELMO_TEST_WINDOW_MANAGER", QStringLiteral("none")) != QLatin1String("none")) {
-        const auto [framed, free] = settledFrameAndFreeAreaOnX(window);
-        QVERIFY(!framed.isEmpty() && !free.isEmpty());
-        QVERIFY2(free.contains(framed), qPrintable(describe(framed) + QStringLiteral(" in ") + describe(free)));
-    }
+    if (managed())
+        QVERIFY(keptToTheWorkArea(window, x, id == ScreenId::MainMenu ? Since::Framed : Since::FirstShown));
     QList<QScrollBar*> bars;
     for (QScrollBar* bar : window->findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly)) {
         if (bar->isVisible())
             bars << bar;
     }
-    const QSize frame = window->frameGeometry().size() - window->size();
+    const QSize frame = framedGeometry(window).size() - window->size();
     if (designed.width() <= area.width() - frame.width() && designed.height() <= area.height() - frame.height()) {
         // Exactly its size: a window manager that sizes in steps would take a pixel off.
         QCOMPARE(window->size(), designed);
@@ -222,7 +248,7 @@ void PlacementTest::formsKeepToTheFreeArea()
     QVERIFY(seen.value(rig.find(names::board.nextPageButton)));
     // A control that takes the keyboard's focus scrolls into view: the page arrow at the bottom, the entry at the top.
     window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    QVERIFY(QTest::qWaitForWindowActive(window, kPatience));
     for (const names::Control& name : {names::board.nextPageButton, names::board.entryBox}) {
         QWidget* control = rig.find(name);
         control->setFocus(Qt::TabFocusReason);
@@ -241,13 +267,13 @@ void PlacementTest::formsFollowTheirScreen()
     QFETCH(QSize, designed);
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         QSKIP("needs an X server, where the window system moves the window between screens");
+    XWatch x;
     GameRig rig;
     const ScreenId id = screen;
     rig.game.screens.show(id);
     QWidget* window = rig.window(id);
-    QVERIFY(QTest::qWaitForWindowExposed(window));
     // A window manager that is still placing the window may not take a move yet.
-    waitForWindowManager(window);
+    QVERIFY(waitForWindowManager(window, x));
     QScreen* home = window->screen();
     QScreen* other = nullptr;
     for (QScreen* candidate : QGuiApplication::screens()) {
@@ -262,8 +288,8 @@ void PlacementTest::formsFollowTheirScreen()
         QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowmove"), QString::number(window->winId()),
                                                                QString::number(corner.x()), QString::number(corner.y())}),
                  0);
-        QTRY_COMPARE_WITH_TIMEOUT(window->screen(), target, 10000);
-        QTRY_COMPARE(window->size(), designed);
+        QTRY_COMPARE_WITH_TIMEOUT(window->screen(), target, kPatience);
+        QTRY_COMPARE_WITH_TIMEOUT(window->size(), designed, kPatience);
         QCOMPARE(window->devicePixelRatio(), target->devicePixelRatio());
         QCOMPARE(window->minimumSize(), designed);
         QCOMPARE(window->maximumSize(), designed);
@@ -293,6 +319,7 @@ void PlacementTest::messageBoxesKeepToTheScreen()
     QFETCH(int, icon);
     QFETCH(qreal, points);
 
+    XWatch x;
     GameRig rig;
     // The system font comes back even when a check below fails.
     struct SystemFont {
@@ -306,45 +333,36 @@ void PlacementTest::messageBoxesKeepToTheScreen()
     QWidget* menu = rig.window(ScreenId::MainMenu);
     const char* title = icon == int(MessageIcon::Information) ? "Правила" : "Ха-ха-ха";
     // Under a window manager, over the menu as the game shows it, and opened
-    // again and again: each box is framed anew, and each must be asked to sit
-    // where its frame, title bar included, is in the free area.
-    const bool managed = qEnvironmentVariable("ZELMO_TEST_WINDOW_MANAGER", QStringLiteral("none")) != QLatin1String("none");
-    if (managed) {
+    // again and again: each box is framed anew, and each is shown, from the
+    // first moment on, with its frame, title bar included, in the free area.
+    if (managed()) {
         rig.game.screens.show(ScreenId::MainMenu);
-        QVERIFY(QTest::qWaitForWindowExposed(menu));
-        waitForWindowManager(menu);
+        QVERIFY(waitForWindowManager(menu, x));
     }
-    for (int opening = 1; managed && opening < 5; ++opening) {
+    for (int opening = 1; managed() && opening < 5; ++opening) {
         auto again = makeMessageBox(text.toStdString(), title, MessageIcon(icon), menu);
         again->show();
-        QVERIFY(QTest::qWaitForWindowExposed(again.get()));
-        waitForWindowManager(again.get());
-        const auto [framed, free] = settledFrameAndFreeAreaOnX(again.get());
-        QVERIFY(!framed.isEmpty() && !free.isEmpty());
-        QVERIFY2(free.contains(framed), qPrintable(QStringLiteral("opening %1: ").arg(opening) + describe(framed) + QStringLiteral(" in ") + describe(free)));
+        QVERIFY2(waitForWindowManager(again.get(), x), qPrintable(QStringLiteral("opening %1").arg(opening)));
+        QVERIFY2(keptToTheWorkArea(again.get(), x), qPrintable(QStringLiteral("opening %1").arg(opening)));
     }
     auto box = makeMessageBox(text.toStdString(), title, MessageIcon(icon), menu);
     box->show();
-    QVERIFY(QTest::qWaitForWindowExposed(box.get()));
-    waitForWindowManager(box.get());
+    QVERIFY(waitForWindowManager(box.get(), x));
     // Down to the device pixel, where Qt's own figures are rounded to logical ones.
-    if (managed) {
-        const auto [framed, free] = settledFrameAndFreeAreaOnX(box.get());
-        QVERIFY(!framed.isEmpty() && !free.isEmpty());
-        QVERIFY2(free.contains(framed), qPrintable(describe(framed) + QStringLiteral(" in ") + describe(free)));
-    }
+    if (managed())
+        QVERIFY(keptToTheWorkArea(box.get(), x));
     // Where the toolkit's own box fits, this one is the same.
     QMessageBox plain(box->icon() == MessageIcon::Information ? QMessageBox::Information : QMessageBox::NoIcon, box->windowTitle(), text,
                       QMessageBox::Ok, menu);
     plain.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&plain));
+    QVERIFY(QTest::qWaitForWindowExposed(&plain, kPatience));
     QApplication::setFont(systemFont.saved);
 
     const QRect area = box->screen()->availableGeometry();
-    const QRect placed = box->frameGeometry();
+    const QRect placed = framedGeometry(box.get());
     // Under icewm, Qt may keep a position for the box that X does not have: there, X's figures above count.
-    QVERIFY2(managed || area.contains(placed), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(placed.x()).arg(placed.y()).arg(placed.width()).arg(placed.height())));
-    if (area.contains(plain.frameGeometry()))
+    QVERIFY2(managed() || area.contains(placed), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(placed.x()).arg(placed.y()).arg(placed.width()).arg(placed.height())));
+    if (area.contains(framedGeometry(&plain)))
         QCOMPARE(box->size(), plain.size());
     // The text is all there to read: whole within the box, or in an area that scrolls to it.
     QLabel* shown = nullptr;
