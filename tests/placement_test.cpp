@@ -51,6 +51,25 @@ QRect framedGeometry(const QWidget* window)
     return window->geometry().marginsAdded(window->windowHandle()->frameMargins());
 }
 
+// The scroll bars shown in a form's window, and the part of the window that
+// shows its controls, in the window's coordinates.
+struct Scrolling {
+    QList<QScrollBar*> bars;
+    QRect view;
+};
+Scrolling scrolling(QWidget* window)
+{
+    auto* area = window->findChild<QAbstractScrollArea*>();
+    if (!area)
+        return {{}, window->rect()};
+    Scrolling seen{{}, QRect(area->viewport()->mapTo(window, QPoint()), area->viewport()->size())};
+    for (QScrollBar* bar : {area->horizontalScrollBar(), area->verticalScrollBar()}) {
+        if (bar->isVisible())
+            seen.bars << bar;
+    }
+    return seen;
+}
+
 // Every place the window manager showed the window at, frame included, lies
 // in the free area that it names, from the first moment on; or, for the first
 // of our windows, whose frame nothing foretells, once it has been framed.
@@ -175,11 +194,7 @@ void PlacementTest::formsKeepToTheFreeArea()
     // Down to the device pixel, where Qt's own figures are rounded to logical ones.
     if (managed())
         QVERIFY(keptToTheWorkArea(window, x, id == ScreenId::MainMenu ? Since::Framed : Since::FirstShown));
-    QList<QScrollBar*> bars;
-    for (QScrollBar* bar : window->findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly)) {
-        if (bar->isVisible())
-            bars << bar;
-    }
+    const auto [bars, view] = scrolling(window);
     const QSize frame = framedGeometry(window).size() - window->size();
     if (designed.width() <= area.width() - frame.width() && designed.height() <= area.height() - frame.height()) {
         // Exactly its size: a window manager that sizes in steps would take a pixel off.
@@ -188,18 +203,17 @@ void PlacementTest::formsKeepToTheFreeArea()
         return;
     }
     QVERIFY(!bars.isEmpty());
-    QRect view = window->rect();
     for (QScrollBar* bar : bars) {
-        QVERIFY(window->rect().contains(bar->geometry()));
-        if (bar->orientation() == Qt::Vertical)
-            view.setRight(bar->x() - 1);
-        else
-            view.setBottom(bar->y() - 1);
+        const QRect placed(bar->mapTo(window, QPoint()), bar->size());
+        QVERIFY(window->rect().contains(placed));
+        QVERIFY(!view.intersects(placed));
     }
     // Every control comes whole into view at one end of the scrolling or the other, the last row too.
     QHash<QWidget*, bool> seen;
     QList<QWidget*> controls;
-    for (QWidget* control : window->findChildren<QWidget*>()) {
+    auto* scroller = window->findChild<QAbstractScrollArea*>();
+    QVERIFY(scroller);
+    for (QWidget* control : scroller->viewport()->findChildren<QWidget*>()) {
         if (!control->objectName().isEmpty() && control->isVisibleTo(window))
             controls << control;
     }

@@ -6,8 +6,10 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QVBoxLayout>
 #include <QWheelEvent>
 #include <QWindow>
 
@@ -20,6 +22,26 @@
 #include "shell/kit/placement.h"
 
 namespace zelmo {
+namespace {
+
+// A form that scrolls only across does so with the common, vertical wheel too.
+class FormScroller final : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+
+protected:
+    void wheelEvent(QWheelEvent* event) override
+    {
+        const bool onlyAcross = verticalScrollBar()->maximum() == 0 && horizontalScrollBar()->maximum() > 0;
+        if (onlyAcross && event->angleDelta().x() == 0)
+            QCoreApplication::sendEvent(horizontalScrollBar(), event);
+        else
+            QScrollArea::wheelEvent(event);
+    }
+};
+
+} // namespace
+
 QPoint placeOnScreen(const std::optional<QPoint>& wanted, QSize size, const QRect& screen, const QRect& area)
 {
     if (!wanted)
@@ -93,28 +115,8 @@ void FormScreen::fitToScreen()
     const QRect area = where->availableGeometry();
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     const FittedSize fitted = fitInRoom(designSize, area.marginsRemoved(frame).size(), bar);
-    if ((fitted.across || fitted.down) && !acrossBar) {
-        acrossBar = new QScrollBar(Qt::Horizontal, this);
-        downBar = new QScrollBar(Qt::Vertical, this);
-        for (QScrollBar* scrollBar : {acrossBar, downBar}) {
-            scrollBar->setFocusPolicy(Qt::NoFocus);
-            scrollBar->setSingleStep(16);
-            connect(scrollBar, &QScrollBar::valueChanged, this,
-                    [this] { scrollTo(QPoint(acrossBar->value(), downBar->value())); });
-        }
-    }
-    if (acrossBar) {
-        const QSize view = fitted.window - QSize(fitted.down ? bar : 0, fitted.across ? bar : 0);
-        auto keep = [](QScrollBar* scrollBar, bool shown, const QRect& place, int range, int page) {
-            scrollBar->setRange(0, shown ? range : 0);
-            scrollBar->setPageStep(page);
-            scrollBar->setGeometry(place);
-            scrollBar->setVisible(shown);
-            scrollBar->raise();
-        };
-        keep(acrossBar, fitted.across, QRect(0, view.height(), view.width(), bar), designSize.width() - view.width(), view.width());
-        keep(downBar, fitted.down, QRect(view.width(), 0, bar, view.height()), designSize.height() - view.height(), view.height());
-    }
+    if ((fitted.across || fitted.down) && !scroller)
+        scrollControls();
     setFixedSize(fitted.window);
     resize(fitted.window);
     // An X window manager sizes a window from the base size in the steps that
@@ -131,42 +133,43 @@ void FormScreen::fitToScreen()
         setGeometry(QRect(keepInArea(outer.topLeft(), outer.size(), area) + QPoint(frame.left(), frame.top()), size()));
 }
 
-void FormScreen::scrollTo(QPoint offset)
+// The controls go onto a surface of their own, which scrolls in the window.
+// The surface is in the window before the controls move onto it, which keeps
+// them in the window's focus chain, in their order.
+void FormScreen::scrollControls()
 {
-    const QPoint step = scrolled - offset;
-    scrolled = offset;
-    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (child != acrossBar && child != downBar)
-            child->move(child->pos() + step);
+    const QList<QWidget*> controls = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    QWidget* focused = focusWidget();
+    scroller = new FormScroller(this);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setFocusPolicy(Qt::NoFocus);
+    auto* surface = new QWidget;
+    surface->setFixedSize(designSize);
+    surface->setAutoFillBackground(true);
+    scroller->setWidget(surface);
+    for (QWidget* control : controls) {
+        const bool shown = control->isVisibleTo(this);
+        control->setParent(surface);
+        control->setVisible(shown);
     }
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(QMargins());
+    layout->addWidget(scroller);
+    // A control hidden on its way to the surface gives up the focus.
+    if (focused && focusWidget() != focused)
+        focused->setFocus(Qt::OtherFocusReason);
+    if (cursorsInUse)
+        useCursors();
 }
 
-// A control that takes the focus is scrolled into view.
+// A control that takes the focus is scrolled wholly into view.
 void FormScreen::showFocused(QWidget* focused)
 {
-    if (!acrossBar)
+    if (!scroller || !scroller->widget()->isAncestorOf(focused))
         return;
-    const QRect control(focused->mapTo(this, QPoint()), focused->size());
-    auto bring = [](QScrollBar* scrollBar, int start, int length, int view) {
-        if (!scrollBar->isVisible())
-            return;
-        if (start < 0)
-            scrollBar->setValue(scrollBar->value() + start);
-        else if (start + length > view)
-            scrollBar->setValue(scrollBar->value() + std::min(start, start + length - view));
-    };
-    bring(acrossBar, control.left(), control.width(), downBar->isVisible() ? downBar->x() : width());
-    bring(downBar, control.top(), control.height(), acrossBar->isVisible() ? acrossBar->y() : height());
-}
-
-void FormScreen::wheelEvent(QWheelEvent* event)
-{
-    // A form that scrolls only across does so with the common, vertical wheel too.
-    QScrollBar* scrollBar = event->angleDelta().y() != 0 && downBar && downBar->isVisible() ? downBar : acrossBar;
-    if (scrollBar && scrollBar->isVisible())
-        QCoreApplication::sendEvent(scrollBar, event);
-    else
-        QWidget::wheelEvent(event);
+    const QRect control(focused->mapTo(scroller->widget(), QPoint()), focused->size());
+    const int halfWidth = control.width() - control.width() / 2, halfHeight = control.height() - control.height() / 2;
+    scroller->ensureVisible(control.left() + control.width() / 2, control.top() + control.height() / 2, halfWidth, halfHeight);
 }
 
 void FormScreen::hideScreen()
@@ -193,9 +196,13 @@ void FormScreen::finishControls()
     whenShownByWindowSystem(this, [this] { fitToScreen(); });
 }
 
+// The bare surface takes the screen cursor, links the link cursor and every other control the standard one.
 void FormScreen::useCursors()
 {
+    cursorsInUse = true;
+    QWidget* surface = scroller ? scroller->widget() : this;
     setCursor(screenCursor());
+    surface->setCursor(screenCursor());
     for (QWidget* child : findChildren<QWidget*>()) {
         if (qobject_cast<LinkLabel*>(child))
             child->setCursor(linkCursor());

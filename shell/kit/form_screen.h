@@ -11,7 +11,7 @@
 #include "shell/screen.h"
 #include "shell/screen_id.h"
 
-class QScrollBar;
+class QScrollArea;
 
 namespace zelmo {
 
@@ -67,19 +67,18 @@ protected:
     virtual void closeRequested() = 0;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void useCursors();
     void fitToScreen();
-    void scrollTo(QPoint offset);
+    void scrollControls();
     void showFocused(QWidget* focused);
 
     QSize designSize;
     std::optional<QPoint> wantedCorner;
-    QPoint scrolled;
-    QScrollBar* acrossBar = nullptr;
-    QScrollBar* downBar = nullptr;
+    // Made when the form first has no room on its screen.
+    QScrollArea* scroller = nullptr;
+    bool cursorsInUse = false;
 };
 
 } // namespace zelmo
