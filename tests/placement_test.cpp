@@ -9,7 +9,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
-#include <QMessageBox>
 #include <QDebug>
 #include <QProcess>
 #include <QPushButton>
@@ -68,6 +67,18 @@ Scrolling scrolling(QWidget* window)
             seen.bars << bar;
     }
     return seen;
+}
+
+// How tall a label's text would be at another width. A label of a fixed
+// width gives its own height whatever width it is asked about.
+int heightOfText(const QLabel* label, int width)
+{
+    QLabel probe(label->text());
+    probe.setFont(label->font());
+    probe.setIndent(label->indent());
+    probe.setWordWrap(true);
+    probe.setTextInteractionFlags(label->textInteractionFlags());
+    return probe.heightForWidth(width);
 }
 
 // Every place the window manager showed the window at, frame included, lies
@@ -365,19 +376,10 @@ void PlacementTest::messageBoxesKeepToTheScreen()
     // Down to the device pixel, where Qt's own figures are rounded to logical ones.
     if (managed())
         QVERIFY(keptToTheWorkArea(box.get(), x));
-    // Where the toolkit's own box fits, this one is the same.
-    QMessageBox plain(box->icon() == MessageIcon::Information ? QMessageBox::Information : QMessageBox::NoIcon, box->windowTitle(), text,
-                      QMessageBox::Ok, menu);
-    plain.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&plain, kPatience));
-    QApplication::setFont(systemFont.saved);
-
     const QRect area = box->screen()->availableGeometry();
     const QRect placed = framedGeometry(box.get());
     // Under icewm, Qt may keep a position for the box that X does not have: there, X's figures above count.
-    QVERIFY2(managed() || area.contains(placed), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(placed.x()).arg(placed.y()).arg(placed.width()).arg(placed.height())));
-    if (area.contains(framedGeometry(&plain)))
-        QCOMPARE(box->size(), plain.size());
+    QVERIFY2(managed() || area.contains(placed), qPrintable(describe(placed)));
     // The text is all there to read: whole within the box, or in an area that scrolls to it.
     QLabel* shown = nullptr;
     for (QLabel* label : box->findChildren<QLabel*>()) {
@@ -385,6 +387,7 @@ void PlacementTest::messageBoxesKeepToTheScreen()
             shown = label;
     }
     QVERIFY(shown);
+    QVERIFY2(shown->height() >= shown->heightForWidth(shown->width()), qPrintable(QString::number(shown->height())));
     auto* scroller = qobject_cast<QAbstractScrollArea*>(shown->parentWidget() ? shown->parentWidget()->parentWidget() : nullptr);
     if (scroller) {
         QVERIFY(box->rect().contains(QRect(scroller->mapTo(box.get(), QPoint()), scroller->size())));
@@ -392,10 +395,24 @@ void PlacementTest::messageBoxesKeepToTheScreen()
     } else {
         QVERIFY(box->rect().contains(QRect(shown->mapTo(box.get(), QPoint()), shown->size())));
     }
-    // Widened to fit the screen's height: one pixel narrower, its text would not have left room for the button.
-    if (!scroller && box->width() > plain.width()) {
+    const QFontMetrics metrics(shown->font());
+    const int aside = box->width() - shown->width();
+    QLabel unwrapped(text);
+    unwrapped.setFont(shown->font());
+    unwrapped.setIndent(shown->indent());
+    unwrapped.setTextInteractionFlags(shown->textInteractionFlags());
+    const int oneLine = unwrapped.sizeHint().width();
+    // As wide as half the screen, its longest word, or its title and the title bar's buttons take.
+    const int titled = QFontMetrics(box->font()).horizontalAdvance(box->windowTitle()) + 4 * (box->geometry().top() - placed.top());
+    const int least = std::max({area.width() / 2, aside + shown->minimumSizeHint().width(), titled});
+    if (!scroller && box->width() > least) {
+        // Wider only to fit the screen's height: one pixel narrower, its text
+        // would not have left room for the button.
         const int room = area.height() - (placed.height() - box->height());
-        QVERIFY2(box->layout()->totalHeightForWidth(box->width() - 1) > room, qPrintable(QString::number(box->width())));
+        QVERIFY2(box->height() - shown->height() + heightOfText(shown, shown->width() - 1) > room, qPrintable(QString::number(box->width())));
+    } else if (!scroller && aside + oneLine <= area.width() / 2 && metrics.horizontalAdvance(text) <= 75 * metrics.averageCharWidth()) {
+        // A text that fits on a line of half the screen is on one line.
+        QCOMPARE(shown->height(), heightOfText(shown, QWIDGETSIZE_MAX));
     }
     // And its button is within reach.
     QAbstractButton* ok = box->buttons()->button(QDialogButtonBox::Ok);
