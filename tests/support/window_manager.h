@@ -57,7 +57,8 @@ public:
         root = screens.data->root;
         const uint32_t events = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
         xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &events);
-        xcb_flush(connection);
+        // A round trip: once it is back, the server watches for us, before any window of the test is made.
+        std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
         notifier = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(connection), QSocketNotifier::Read);
         QObject::connect(notifier.get(), &QSocketNotifier::activated, notifier.get(), [this] { readEvents(); });
     }
@@ -125,6 +126,26 @@ public:
         const qreal ratio = window->devicePixelRatioF();
         auto near = [ratio](int device, int logical) { return std::abs(std::lround(device / ratio) - logical) <= 1; };
         return near(client.width(), window->width()) && near(client.height(), window->height());
+    }
+
+    // What the watch knows of the window, for a message.
+    QString describe(const QWidget* window)
+    {
+        readEvents();
+        const xcb_window_t client = xcb_window_t(window->winId());
+        const xcb_window_t frame = outerOf.value(client, client);
+        const QMargins extents = frameExtents(window);
+        return QStringLiteral("window 0x%1 in 0x%2, %3 at %4, frame %5 %6 %7 %8; Qt has %9 at ratio %10")
+            .arg(client, 0, 16)
+            .arg(frame, 0, 16)
+            .arg(tops.value(frame).mapped ? QStringLiteral("shown") : QStringLiteral("not shown"))
+            .arg(windowManager::describe(tops.value(frame).geometry))
+            .arg(extents.left())
+            .arg(extents.top())
+            .arg(extents.right())
+            .arg(extents.bottom())
+            .arg(windowManager::describe(window->geometry()))
+            .arg(window->devicePixelRatioF());
     }
 
 private:
@@ -267,8 +288,11 @@ inline bool waitForWindowManager(QWidget* window, XWatch& watch)
         return false;
     if (!managed())
         return true;
-    return QTest::qWaitFor([&] { return watch.isFramed(window); }, kPatience)
-        && QTest::qWaitFor([&] { return watch.agreesWithQt(window); }, kPatience);
+    if (QTest::qWaitFor([&] { return watch.isFramed(window); }, kPatience)
+        && QTest::qWaitFor([&] { return watch.agreesWithQt(window); }, kPatience))
+        return true;
+    qWarning("%s", qPrintable(watch.describe(window)));
+    return false;
 }
 
 // Wheel turns over the form's scrolling area, as the window system hands them
