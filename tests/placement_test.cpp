@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 #include <QWindow>
@@ -102,6 +103,88 @@ bool keptToTheWorkArea(QWidget* window, XWatch& x, Since since = Since::FirstSho
     return true;
 }
 
+// A form cut to its screen scrolls: every control comes whole into view at one
+// end of the scrolling or the other, by the wheel and by the bars, the board's
+// last row and page arrow too; and a control that takes the keyboard's focus
+// is brought wholly into view, clear of the bars.
+void checkScrolling(QWidget* window, GameRig& rig)
+{
+    const auto [bars, view] = scrolling(window);
+    QVERIFY(!bars.isEmpty());
+    for (QScrollBar* bar : bars) {
+        const QRect placed(bar->mapTo(window, QPoint()), bar->size());
+        QVERIFY(window->rect().contains(placed));
+        QVERIFY(!view.intersects(placed));
+    }
+    QHash<QWidget*, bool> seen;
+    QList<QWidget*> controls;
+    auto* scroller = window->findChild<QAbstractScrollArea*>();
+    QVERIFY(scroller);
+    for (QWidget* control : scroller->viewport()->findChildren<QWidget*>()) {
+        if (!control->objectName().isEmpty() && control->isVisibleTo(window))
+            controls << control;
+    }
+    QVERIFY(!controls.isEmpty());
+    // A frame taller than the view, or one that the form itself cuts, comes into view in parts: its controls are checked on their own.
+    QWidget* surface = qobject_cast<QScrollArea*>(scroller) ? static_cast<QScrollArea*>(scroller)->widget() : window;
+    controls.removeIf([&](const QWidget* control) {
+        return control->width() > view.width() || control->height() > view.height()
+            || !surface->rect().contains(QRect(control->mapTo(surface, QPoint()), control->size()));
+    });
+    auto look = [&] {
+        for (QWidget* control : controls) {
+            if (view.contains(QRect(control->mapTo(window, QPoint()), control->size())))
+                seen[control] = true;
+        }
+    };
+    QScrollBar* down = nullptr;
+    QScrollBar* across = nullptr;
+    for (QScrollBar* bar : bars)
+        (bar->orientation() == Qt::Vertical ? down : across) = bar;
+    // The wheel takes it to either end; a form that scrolls only across goes there with the common, vertical wheel alone.
+    scrollByWheel(window, {0, -120});
+    if (!down)
+        QCOMPARE(across->value(), across->maximum());
+    scrollByWheel(window, {-120, 0});
+    for (QScrollBar* bar : bars)
+        QCOMPARE(bar->value(), bar->maximum());
+    scrollByWheel(window, {0, 120});
+    if (!down)
+        QCOMPARE(across->value(), 0);
+    scrollByWheel(window, {120, 0});
+    for (QScrollBar* bar : bars)
+        QCOMPARE(bar->value(), 0);
+    // Down a step of the scroll bar's arrow at a time, at the left and at the right.
+    auto scan = [&] {
+        look();
+        while (down && down->value() < down->maximum()) {
+            down->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+            look();
+        }
+    };
+    scan();
+    if (across) {
+        across->triggerAction(QAbstractSlider::SliderToMaximum);
+        if (down)
+            down->triggerAction(QAbstractSlider::SliderToMinimum);
+        scan();
+    }
+    for (QWidget* control : controls)
+        QVERIFY2(seen.value(control), qPrintable(control->objectName()));
+    if (window != rig.window(ScreenId::GameBoard))
+        return;
+    for (const names::Control& name : {names::board.historyRow(13), names::board.nextPageButton, names::board.verdictBox})
+        QVERIFY2(seen.value(rig.find(name)), name.label);
+    // The page arrow at the bottom, the entry at the top, the buttons beside the picture.
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window, kPatience));
+    for (const names::Control& name : {names::board.nextPageButton, names::board.entryBox, names::board.giveUpButton, names::board.exitButton}) {
+        QWidget* control = rig.find(name);
+        control->setFocus(Qt::TabFocusReason);
+        QVERIFY2(view.contains(QRect(control->mapTo(window, QPoint()), control->size())), name.label);
+    }
+}
+
 } // namespace
 
 class PlacementTest : public QObject {
@@ -116,6 +199,7 @@ private slots:
     void formsKeepToTheFreeArea();
     void formsFollowTheirScreen_data();
     void formsFollowTheirScreen();
+    void formsFollowTheirScreenSize();
     void messageBoxesKeepToTheScreen_data();
     void messageBoxesKeepToTheScreen();
 };
@@ -213,72 +297,7 @@ void PlacementTest::formsKeepToTheFreeArea()
         QVERIFY(bars.isEmpty());
         return;
     }
-    QVERIFY(!bars.isEmpty());
-    for (QScrollBar* bar : bars) {
-        const QRect placed(bar->mapTo(window, QPoint()), bar->size());
-        QVERIFY(window->rect().contains(placed));
-        QVERIFY(!view.intersects(placed));
-    }
-    // Every control comes whole into view at one end of the scrolling or the other, the last row too.
-    QHash<QWidget*, bool> seen;
-    QList<QWidget*> controls;
-    auto* scroller = window->findChild<QAbstractScrollArea*>();
-    QVERIFY(scroller);
-    for (QWidget* control : scroller->viewport()->findChildren<QWidget*>()) {
-        if (!control->objectName().isEmpty() && control->isVisibleTo(window))
-            controls << control;
-    }
-    QVERIFY(!controls.isEmpty());
-    // A frame taller than the view comes into it in parts: its controls are checked on their own.
-    controls.removeIf([&](const QWidget* control) { return control->width() > view.width() || control->height() > view.height(); });
-    auto look = [&] {
-        for (QWidget* control : controls) {
-            if (view.contains(QRect(control->mapTo(window, QPoint()), control->size())))
-                seen[control] = true;
-        }
-    };
-    QScrollBar* down = nullptr;
-    QScrollBar* across = nullptr;
-    for (QScrollBar* bar : bars)
-        (bar->orientation() == Qt::Vertical ? down : across) = bar;
-    // The wheel takes it to either end.
-    scrollByWheel(window, {0, -120});
-    scrollByWheel(window, {-120, 0});
-    for (QScrollBar* bar : bars)
-        QCOMPARE(bar->value(), bar->maximum());
-    scrollByWheel(window, {0, 120});
-    scrollByWheel(window, {120, 0});
-    for (QScrollBar* bar : bars)
-        QCOMPARE(bar->value(), 0);
-    // Down a step of the scroll bar's arrow at a time, at the left and at the right.
-    auto scan = [&] {
-        look();
-        while (down && down->value() < down->maximum()) {
-            down->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-            look();
-        }
-    };
-    scan();
-    if (across) {
-        across->triggerAction(QAbstractSlider::SliderToMaximum);
-        if (down)
-            down->triggerAction(QAbstractSlider::SliderToMinimum);
-        scan();
-    }
-    for (QWidget* control : controls)
-        QVERIFY2(seen.value(control), qPrintable(control->objectName()));
-    if (id != ScreenId::GameBoard)
-        return;
-    QVERIFY(seen.value(rig.find(names::board.historyRow(13))));
-    QVERIFY(seen.value(rig.find(names::board.nextPageButton)));
-    // A control that takes the keyboard's focus scrolls into view: the page arrow at the bottom, the entry at the top.
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window, kPatience));
-    for (const names::Control& name : {names::board.nextPageButton, names::board.entryBox}) {
-        QWidget* control = rig.find(name);
-        control->setFocus(Qt::TabFocusReason);
-        QVERIFY2(view.contains(QRect(control->mapTo(window, QPoint()), control->size())), name.label);
-    }
+    checkScrolling(window, rig);
 }
 
 void PlacementTest::formsFollowTheirScreen_data()
@@ -321,6 +340,32 @@ void PlacementTest::formsFollowTheirScreen()
         // What the window manager is told: no step leads away from the fixed size.
         QCOMPARE(window->windowHandle()->baseSize(), designed);
     }
+}
+
+void PlacementTest::formsFollowTheirScreenSize()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs an X server, whose resolution the test changes");
+    XWatch x;
+    GameRig rig;
+    rig.game.screens.show(ScreenId::GameBoard);
+    QWidget* board = rig.window(ScreenId::GameBoard);
+    QVERIFY(waitForWindowManager(board, x));
+    QVERIFY(scrolling(board).bars.isEmpty());
+    // The screen goes over to a resolution too small for the board, as with xrandr --output ... --mode.
+    const QString mode = QStringLiteral("1024x600_zelmo");
+    const QStringList modeline{QStringLiteral("49"), QStringLiteral("1024"), QStringLiteral("1072"), QStringLiteral("1168"),
+                               QStringLiteral("1312"), QStringLiteral("600"), QStringLiteral("603"), QStringLiteral("613"), QStringLiteral("624")};
+    QCOMPARE(QProcess::execute(QStringLiteral("xrandr"), QStringList{QStringLiteral("--newmode"), mode} + modeline), 0);
+    QCOMPARE(QProcess::execute(QStringLiteral("xrandr"), {QStringLiteral("--addmode"), QStringLiteral("screen"), mode}), 0);
+    QCOMPARE(QProcess::execute(QStringLiteral("xrandr"), {QStringLiteral("--output"), QStringLiteral("screen"), QStringLiteral("--mode"), mode}), 0);
+    const QRect small(0, 0, 1024, 600);
+    QVERIFY(QTest::qWaitFor([&] { return small.contains(x.workArea()) && !x.workArea().isEmpty(); }, kPatience));
+    // The board refits to the new free area: cut to it, its title bar on the screen, and scrolling.
+    QVERIFY2(QTest::qWaitFor([&] { return x.workArea().contains(x.outer(board)) && x.agreesWithQt(board); }, kPatience),
+             qPrintable(describe(x.outer(board)) + QStringLiteral(" in ") + describe(x.workArea())));
+    qInfo("board shown at %s in %s", qPrintable(describe(x.outer(board))), qPrintable(describe(x.workArea())));
+    checkScrolling(board, rig);
 }
 
 void PlacementTest::messageBoxesKeepToTheScreen_data()

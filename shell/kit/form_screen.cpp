@@ -95,9 +95,24 @@ void FormScreen::showScreen()
     show();
     // A window moved to a screen of another scale keeps its size in device
     // pixels: it takes its own anew once Qt has gone over to the new scale.
-    connect(windowHandle(), &QWindow::screenChanged, this, &FormScreen::fitToScreen,
+    connect(windowHandle(), &QWindow::screenChanged, this, &FormScreen::followScreen,
             Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+    if (watchedScreen != screen())
+        followScreen(screen());
     activateWindow();
+}
+
+// A screen that changes its size or its free area, as with another resolution, takes the form along.
+void FormScreen::followScreen(QScreen* where)
+{
+    if (watchedScreen)
+        disconnect(watchedScreen, nullptr, this, nullptr);
+    watchedScreen = where;
+    if (where) {
+        connect(where, &QScreen::geometryChanged, this, &FormScreen::fitToScreen, Qt::QueuedConnection);
+        connect(where, &QScreen::availableGeometryChanged, this, &FormScreen::fitToScreen, Qt::QueuedConnection);
+    }
+    fitToScreen();
 }
 
 void FormScreen::showEvent(QShowEvent* event)

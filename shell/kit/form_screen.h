@@ -6,6 +6,8 @@
 
 #include <QIcon>
 #include <QPoint>
+#include <QPointer>
+#include <QScreen>
 #include <QWidget>
 
 #include "shell/screen.h"
@@ -71,6 +73,7 @@ protected:
 private:
     void useCursors();
     void fitToScreen();
+    void followScreen(QScreen* where);
     void scrollControls();
     void showFocused(QWidget* focused);
 
@@ -78,6 +81,7 @@ private:
     std::optional<QPoint> wantedCorner;
     // Made when the form first has no room on its screen.
     QScrollArea* scroller = nullptr;
+    QPointer<QScreen> watchedScreen;
     bool cursorsInUse = false;
 };
 
