@@ -109,8 +109,9 @@ bool keptToTheWorkArea(QWidget* window, XWatch& x, Since since = Since::FirstSho
 // is brought wholly into view, clear of the bars.
 void checkScrolling(QWidget* window, GameRig& rig)
 {
+    // A scroll area shows its bars once it has heard of their range, at the next turn of the event loop.
+    QTRY_VERIFY_WITH_TIMEOUT(!scrolling(window).bars.isEmpty(), kPatience);
     const auto [bars, view] = scrolling(window);
-    QVERIFY(!bars.isEmpty());
     for (QScrollBar* bar : bars) {
         const QRect placed(bar->mapTo(window, QPoint()), bar->size());
         QVERIFY(window->rect().contains(placed));

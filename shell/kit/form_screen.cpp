@@ -134,6 +134,9 @@ void FormScreen::fitToScreen()
         scrollControls();
     setFixedSize(fitted.window);
     resize(fitted.window);
+    // The scroll area takes the window's new size now, not at the next turn of the event loop.
+    if (layout())
+        layout()->activate();
     // An X window manager sizes a window from the base size in the steps that
     // it is handed, and Qt hands it steps of a scaled pixel (2x2 at 1.5x) even
     // for a fixed size: from the fixed size itself, no step leads away from it.
@@ -170,6 +173,9 @@ void FormScreen::scrollControls()
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(QMargins());
     layout->addWidget(scroller);
+    // Shown at once where the form is shown already, so that the layout counts them.
+    surface->show();
+    scroller->show();
     // A control hidden on its way to the surface gives up the focus.
     if (focused && focusWidget() != focused)
         focused->setFocus(Qt::OtherFocusReason);
