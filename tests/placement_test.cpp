@@ -22,6 +22,7 @@
 #include "screens/main_menu.h"
 #include "shell/kit/form_screen.h"
 #include "shell/kit/message_box.h"
+#include "shell/kit/placement.h"
 #include "support/names.h"
 #include "support/window_manager.h"
 
@@ -42,13 +43,6 @@ void addFormRows(bool withAbout)
     if (withAbout)
         QTest::newRow("about") << ScreenId::About << QSize(187, 215);
     QTest::newRow("options") << ScreenId::Options << QSize(195, 215);
-}
-
-// The window with its frame, as the window system has it now: QWidget keeps
-// the frame that it read at the window's last move or resize.
-QRect framedGeometry(const QWidget* window)
-{
-    return window->geometry().marginsAdded(window->windowHandle()->frameMargins());
 }
 
 // The scroll bars shown in a form's window, and the part of the window that
@@ -201,6 +195,7 @@ private slots:
     void formsFollowTheirScreen_data();
     void formsFollowTheirScreen();
     void formsFollowTheirScreenSize();
+    void formsLeaveRoomForAPanel();
     void messageBoxesKeepToTheScreen_data();
     void messageBoxesKeepToTheScreen();
 };
@@ -284,15 +279,15 @@ void PlacementTest::formsKeepToTheFreeArea()
     QWidget* window = rig.window(id);
     QVERIFY(waitForWindowManager(window, x));
 
-    // Title bar included.
-    const QRect area = window->screen()->availableGeometry();
-    QVERIFY2(area.contains(framedGeometry(window)), qPrintable(describe(framedGeometry(window)) + QStringLiteral(" in ") + describe(area)));
+    // Title bar included, in the part of the screen that it keeps to.
+    const auto [area, frame] = roomFor(window, window->screen()->availableGeometry());
+    const QRect framed = window->geometry().marginsAdded(frame);
+    QVERIFY2(area.contains(framed), qPrintable(describe(framed) + QStringLiteral(" in ") + describe(area)));
     // Down to the device pixel, where Qt's own figures are rounded to logical ones.
     if (managed())
         QVERIFY(keptToTheWorkArea(window, x, id == ScreenId::MainMenu ? Since::Framed : Since::FirstShown));
     const auto [bars, view] = scrolling(window);
-    const QSize frame = framedGeometry(window).size() - window->size();
-    if (designed.width() <= area.width() - frame.width() && designed.height() <= area.height() - frame.height()) {
+    if (designed.width() <= area.width() - frame.left() - frame.right() && designed.height() <= area.height() - frame.top() - frame.bottom()) {
         // Exactly its size: a window manager that sizes in steps would take a pixel off.
         QCOMPARE(window->size(), designed);
         QVERIFY(bars.isEmpty());
@@ -369,6 +364,35 @@ void PlacementTest::formsFollowTheirScreenSize()
     checkScrolling(board, rig);
 }
 
+// On a desktop that names no free area, with a panel along the top of the
+// screen whose height, in the screen's pixels, the test is told: the board
+// keeps clear of it, its title bar and borders included, and scrolls.
+void PlacementTest::formsLeaveRoomForAPanel()
+{
+    const int panel = qEnvironmentVariableIntValue("ZELMO_TEST_PANEL_HEIGHT");
+    if (panel <= 0)
+        QSKIP("needs a desktop with a panel whose height ZELMO_TEST_PANEL_HEIGHT gives");
+    XWatch x;
+    GameRig rig;
+    rig.game.screens.show(ScreenId::GameBoard);
+    QWidget* board = rig.window(ScreenId::GameBoard);
+    QVERIFY(QTest::qWaitForWindowExposed(board, kPatience));
+    const qreal ratio = board->devicePixelRatioF();
+    int framedHeight = 0;
+    if (x.isWatching()) {
+        // The X window manager's frame, title bar included, as the X server has it.
+        QVERIFY(QTest::qWaitFor([&] { return !x.outer(board).isEmpty(); }, kPatience));
+        framedHeight = x.client(board).bottom() + 1 - x.outer(board).top();
+    } else {
+        // The toolkit's own decoration.
+        const QMargins decoration = board->windowHandle()->frameMargins();
+        framedHeight = qRound((board->height() + decoration.top() + decoration.bottom()) * ratio);
+    }
+    const int screenHeight = qRound(board->screen()->geometry().height() * ratio);
+    QVERIFY2(framedHeight <= screenHeight - panel, qPrintable(QStringLiteral("%1 of %2").arg(framedHeight).arg(screenHeight)));
+    checkScrolling(board, rig);
+}
+
 void PlacementTest::messageBoxesKeepToTheScreen_data()
 {
     QTest::addColumn<QString>("text");
@@ -422,10 +446,13 @@ void PlacementTest::messageBoxesKeepToTheScreen()
     // Down to the device pixel, where Qt's own figures are rounded to logical ones.
     if (managed())
         QVERIFY(keptToTheWorkArea(box.get(), x));
-    const QRect area = box->screen()->availableGeometry();
-    const QRect placed = framedGeometry(box.get());
+    // Where the box keeps to, and the frame that it allows for.
+    const auto [area, frame] = roomFor(box.get(), box->screen()->availableGeometry());
+    const QRect placed = box->geometry().marginsAdded(frame);
     // Under icewm, Qt may keep a position for the box that X does not have: there, X's figures above count.
-    QVERIFY2(managed() || area.contains(placed), qPrintable(describe(placed)));
+    // A desktop that names no free area places windows itself, as Weston does.
+    const bool placedByItself = area == box->screen()->availableGeometry();
+    QVERIFY2(managed() || !placedByItself || area.contains(placed), qPrintable(describe(placed)));
     // The text is all there to read: whole within the box, or in an area that scrolls to it.
     QLabel* shown = nullptr;
     for (QLabel* label : box->findChildren<QLabel*>()) {
@@ -449,7 +476,10 @@ void PlacementTest::messageBoxesKeepToTheScreen()
     unwrapped.setTextInteractionFlags(shown->textInteractionFlags());
     const int oneLine = unwrapped.sizeHint().width();
     // As wide as half the screen, its longest word, or its title and the title bar's buttons take.
-    const int titled = QFontMetrics(box->font()).horizontalAdvance(box->windowTitle()) + 4 * (box->geometry().top() - placed.top());
+    const int titled = std::min(QFontMetrics(box->font()).horizontalAdvance(box->windowTitle()) + 6 * (box->geometry().top() - placed.top()),
+                                area.width() - (placed.width() - box->width()));
+    // Room for its title, centred between the title bar's buttons.
+    QVERIFY2(box->width() >= titled, qPrintable(QString::number(box->width())));
     const int least = std::max({area.width() / 2, aside + shown->minimumSizeHint().width(), titled});
     if (!scroller && box->width() > least) {
         // Wider only to fit the screen's height: one pixel narrower, its text

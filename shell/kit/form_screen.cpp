@@ -126,8 +126,7 @@ void FormScreen::fitToScreen()
     const QScreen* where = screen();
     if (!where)
         return;
-    const QMargins frame = frameAround(this);
-    const QRect area = where->availableGeometry();
+    const auto [area, frame] = roomFor(this, where->availableGeometry());
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     const FittedSize fitted = fitInRoom(designSize, area.marginsRemoved(frame).size(), bar);
     if ((fitted.across || fitted.down) && !scroller)
@@ -209,8 +208,8 @@ void FormScreen::finishControls()
     // Placed anew for the size it takes and, where another window shows the
     // window manager's frame, with the title bar inside the free area.
     if (const QScreen* where = screen()) {
-        const QRect area = where->availableGeometry().marginsRemoved(frameAround(this));
-        setGeometry(QRect(placeOnScreen(wantedCorner, size(), where->geometry(), area), size()));
+        const auto [area, frame] = roomFor(this, where->availableGeometry());
+        setGeometry(QRect(placeOnScreen(wantedCorner, size(), where->geometry(), area.marginsRemoved(frame)), size()));
     }
     afterFirstFrame(this, [this] { useCursors(); });
     // Fitted anew once the window manager has framed the window, whose frame may not be the one foreseen.

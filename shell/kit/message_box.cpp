@@ -78,7 +78,7 @@ MessageDialog::MessageDialog(const QString& text, MessageIcon icon, QWidget* par
     // Fitted and placed before it is shown, with the frame of the window beneath;
     // once the window manager has framed the box itself, anew if its frame is another.
     whenShownByWindowSystem(this, [this] {
-        if (frameAround(this) != fittedFrame)
+        if (screen() && roomFor(this, screen()->availableGeometry()).frame != fittedFrame)
             refit();
     });
 }
@@ -156,9 +156,10 @@ QSize MessageDialog::sizeWithText(int width)
 //   width and 75 of its characters: a box over a form leaves the form in view,
 //   and a longer line is hard to follow back to its start. A longer text wraps
 //   there, or at its longest word where that is wider.
-// - The box is wide enough for its title: the title bar holds, beside the
-//   title, a window icon and up to three buttons, each about as wide as the
-//   bar is tall (the frame above the box).
+// - The box is wide enough for its title: a title bar centres the title
+//   between a window icon and up to three buttons, each about as wide as the
+//   bar is tall (the frame above the box), so it leaves room for three such
+//   squares on either side of the title.
 // - Where the text so laid out is taller than the room on the screen, the box
 //   grows only as much wider as it takes to fit; where even the room's width is
 //   not enough, the text scrolls in a box as large as the room.
@@ -167,8 +168,8 @@ void MessageDialog::fit()
     const QScreen* where = screen();
     if (!where)
         return;
-    fittedFrame = frameAround(this);
-    const QRect area = where->availableGeometry();
+    const auto [area, frame] = roomFor(this, where->availableGeometry());
+    fittedFrame = frame;
     const QSize room = area.marginsRemoved(fittedFrame).size();
     buttonGap->changeSize(0, style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing, nullptr, this), QSizePolicy::Minimum, QSizePolicy::Fixed);
     const QFontMetrics metrics = textLabel->fontMetrics();
@@ -184,7 +185,7 @@ void MessageDialog::fit()
     const int probe = std::max(room.width(), buttonBox->sizeHint().width());
     const int aside = sizeWithText(probe).width() - probe;
     const int lineLimit = std::min(area.width() / 2 - aside, textLabel->indent() + 75 * metrics.averageCharWidth());
-    const int titleBar = QFontMetrics(font()).horizontalAdvance(windowTitle()) + 4 * fittedFrame.top();
+    const int titleBar = QFontMetrics(font()).horizontalAdvance(windowTitle()) + 6 * fittedFrame.top();
     int width = oneLine <= lineLimit ? oneLine : std::max(lineLimit, longestWord);
     width = std::min(std::max(width, titleBar - aside), room.width() - aside);
     textLabel->setWordWrap(width < oneLine);
@@ -221,7 +222,7 @@ void MessageDialog::scrollText(bool scrolled)
         }
         return;
     }
-    const QSize room = screen()->availableGeometry().marginsRemoved(fittedFrame).size();
+    const QSize room = roomFor(this, screen()->availableGeometry()).area.marginsRemoved(fittedFrame).size();
     if (!scroller) {
         scroller = new QScrollArea(this);
         scroller->setFrameShape(QFrame::NoFrame);
@@ -251,10 +252,11 @@ void MessageDialog::place()
     if (!where)
         return;
     const QMargins frame = fittedFrame;
+    const QRect area = roomFor(this, where->availableGeometry()).area;
     const QSize outer = size().grownBy(frame);
     const QWidget* beneath = parentWidget() ? parentWidget()->window() : nullptr;
-    const QPoint centre = beneath ? beneath->geometry().marginsAdded(frameAround(beneath)).center() : where->availableGeometry().center();
-    const QPoint corner = keepInArea(centre - QPoint(outer.width() / 2, outer.height() / 2), outer, where->availableGeometry());
+    const QPoint centre = beneath ? beneath->geometry().marginsAdded(frameAround(beneath)).center() : area.center();
+    const QPoint corner = keepInArea(centre - QPoint(outer.width() / 2, outer.height() / 2), outer, area);
     setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), size()));
 }
 

@@ -33,6 +33,20 @@ inline QPoint keepInArea(QPoint wanted, QSize size, const QRect& area)
 // 1 px border is 0 logical pixels at 3x).
 QMargins frameAround(const QWidget* window);
 
+// The part of the screen that a window keeps to, frame included, and the frame
+// that it allows for. The free area, where the window system names one. Where
+// it names none (Wayland has no way to, and Weston's X window manager does
+// not), a panel or a dock may still take the screen's top or bottom: a bar is
+// kept free at each, as tall as a title bar or two lines of the desktop's
+// text, whichever is taller, a panel being, like a title bar, a line of
+// controls with room around it. Where the frame is not known there either,
+// the window allows for a title bar of that height too.
+struct Room {
+    QRect area;
+    QMargins frame;
+};
+Room roomFor(const QWidget* window, const QRect& freeArea);
+
 // Runs `work` each time the window system has shown `window` after show(), once
 // a window manager has framed it: as the window is exposed, before it is drawn.
 void whenShownByWindowSystem(QWidget* window, std::function<void()> work);

@@ -92,6 +92,19 @@ public:
         return tops.value(outerOf.value(client, client)).geometry;
     }
 
+    // The window itself, where the X server has it now.
+    QRect client(const QWidget* window) const
+    {
+        const xcb_window_t id = xcb_window_t(window->winId());
+        xcb_get_geometry_reply_t* geometry = xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr);
+        xcb_translate_coordinates_reply_t* origin
+            = xcb_translate_coordinates_reply(connection, xcb_translate_coordinates(connection, id, root, 0, 0), nullptr);
+        const QRect placed = geometry && origin ? QRect(origin->dst_x, origin->dst_y, geometry->width, geometry->height) : QRect();
+        std::free(geometry);
+        std::free(origin);
+        return placed;
+    }
+
     // Every place the window was shown at since the watch began, frame included.
     QList<QRect> everShown(const QWidget* window)
     {
