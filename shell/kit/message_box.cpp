@@ -49,6 +49,9 @@ MessageDialog::MessageDialog(const QString& text, MessageIcon icon, QWidget* par
     Q_UNUSED(installed);
     setObjectName(QStringLiteral("MessageBox"));
     setModal(true);
+    // On the screen of the window it stands over, and drawn and fitted for that screen from the first.
+    if (parent)
+        setScreen(parent->window()->screen());
 
     // The box is as large as its layout asks: fit() chooses the width of its text.
     auto* column = new QVBoxLayout(this);
@@ -95,6 +98,10 @@ QPixmap MessageDialog::iconPixmap() const
 
 void MessageDialog::showEvent(QShowEvent* event)
 {
+    // Moved to another screen, of another resolution, it fits itself to that one.
+    if (windowHandle())
+        connect(windowHandle(), &QWindow::screenChanged, this, &MessageDialog::refit,
+                Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
     const bool placed = event->spontaneous() || testAttribute(Qt::WA_Moved);
     showIcon();
     fit();
@@ -104,8 +111,6 @@ void MessageDialog::showEvent(QShowEvent* event)
         place();
         setAttribute(Qt::WA_Moved, false);
     }
-    if (windowHandle())
-        connect(windowHandle(), &QWindow::screenChanged, this, &MessageDialog::refit, Qt::UniqueConnection);
     QAccessibleEvent alert(this, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
 }
