@@ -16,6 +16,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QUrl>
 #include <QWindow>
 
 #include "fakes/game_rig.h"
@@ -23,6 +24,7 @@
 #include "shell/kit/form_screen.h"
 #include "shell/kit/message_box.h"
 #include "shell/kit/placement.h"
+#include "shell/sites/desktop_links.h"
 #include "support/names.h"
 #include "support/window_manager.h"
 
@@ -180,6 +182,69 @@ void checkScrolling(QWidget* window, GameRig& rig)
     }
 }
 
+// A box shown within the part of the screen that it keeps to, all of its
+// text there to read, laid out by its rules, its button within reach.
+void checkBoxShowsItsText(MessageDialog* box, const QString& text)
+{
+    // Where the box keeps to, and the frame that it allows for.
+    const auto [area, frame] = roomFor(box, box->screen()->availableGeometry());
+    const QRect placed = box->geometry().marginsAdded(frame);
+    // Under icewm, Qt may keep a position for the box that X does not have: there, X's figures above count.
+    // A desktop that names no free area places windows itself, as Weston does.
+    const bool placedByItself = area == box->screen()->availableGeometry();
+    QVERIFY2(managed() || !placedByItself || area.contains(placed), qPrintable(describe(placed)));
+    // The text is all there to read: whole within the box, or in an area that scrolls to it.
+    QLabel* shown = nullptr;
+    for (QLabel* label : box->findChildren<QLabel*>()) {
+        if (label->isVisible() && label->text() == text)
+            shown = label;
+    }
+    QVERIFY(shown);
+    QVERIFY2(shown->height() >= heightOfText(shown, shown->width()), qPrintable(QString::number(shown->height())));
+    // No word is cut: an address longer than the box scrolls across.
+    QVERIFY2(shown->width() >= shown->minimumSizeHint().width(), qPrintable(QString::number(shown->width())));
+    auto* scroller = qobject_cast<QAbstractScrollArea*>(shown->parentWidget() ? shown->parentWidget()->parentWidget() : nullptr);
+    if (scroller) {
+        QVERIFY(box->rect().contains(QRect(scroller->mapTo(box, QPoint()), scroller->size())));
+        QVERIFY(shown->height() >= heightOfText(shown, shown->width()));
+        // Each way that the text is larger than the area, a bar scrolls to the rest of it.
+        if (shown->width() > scroller->viewport()->width())
+            QTRY_VERIFY_WITH_TIMEOUT(scroller->horizontalScrollBar()->isVisible(), kPatience);
+        if (shown->height() > scroller->viewport()->height())
+            QTRY_VERIFY_WITH_TIMEOUT(scroller->verticalScrollBar()->isVisible(), kPatience);
+    } else {
+        QVERIFY(box->rect().contains(QRect(shown->mapTo(box, QPoint()), shown->size())));
+    }
+    const QFontMetrics metrics(shown->font());
+    const int aside = box->width() - shown->width();
+    QLabel unwrapped(text);
+    unwrapped.setFont(shown->font());
+    unwrapped.setIndent(shown->indent());
+    unwrapped.setTextInteractionFlags(shown->textInteractionFlags());
+    const int oneLine = unwrapped.sizeHint().width();
+    // As wide as half the screen, its longest word, or its title and the title bar's buttons take.
+    const int titled = std::min(QFontMetrics(box->font()).horizontalAdvance(box->windowTitle()) + 6 * (box->geometry().top() - placed.top()),
+                                area.width() - (placed.width() - box->width()));
+    // Room for its title, centred between the title bar's buttons.
+    QVERIFY2(box->width() >= titled, qPrintable(QString::number(box->width())));
+    const int least = std::max({area.width() / 2, aside + shown->minimumSizeHint().width(), titled});
+    if (!scroller && box->width() > least) {
+        // Wider only to fit the screen's height: one pixel narrower, its text
+        // would not have left room for the button.
+        const int room = area.height() - (placed.height() - box->height());
+        QVERIFY2(box->height() - shown->height() + heightOfText(shown, shown->width() - 1) > room, qPrintable(QString::number(box->width())));
+    } else if (!scroller && aside + oneLine <= area.width() / 2 && metrics.horizontalAdvance(text) <= 75 * metrics.averageCharWidth()) {
+        // A text that fits on a line of half the screen is on one line.
+        QCOMPARE(shown->height(), heightOfText(shown, QWIDGETSIZE_MAX));
+    }
+    // And its button is within reach.
+    QAbstractButton* ok = box->buttons()->button(QDialogButtonBox::Ok);
+    QVERIFY(ok && ok->isVisible());
+    QVERIFY(box->rect().contains(QRect(ok->mapTo(box, QPoint()), ok->size())));
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QVERIFY(!box->isVisible());
+}
+
 } // namespace
 
 class PlacementTest : public QObject {
@@ -198,6 +263,10 @@ private slots:
     void formsLeaveRoomForAPanel();
     void messageBoxesKeepToTheScreen_data();
     void messageBoxesKeepToTheScreen();
+    void messageBoxesCentreOnTheirForm();
+    void messageBoxesShowALongAddress();
+    void messageBoxesFollowTheFont();
+    void messageBoxesDrawTheirIconForTheirScreen();
 };
 
 void PlacementTest::placementStaysOnSmallScreens_data()
@@ -446,56 +515,94 @@ void PlacementTest::messageBoxesKeepToTheScreen()
     // Down to the device pixel, where Qt's own figures are rounded to logical ones.
     if (managed())
         QVERIFY(keptToTheWorkArea(box.get(), x));
-    // Where the box keeps to, and the frame that it allows for.
-    const auto [area, frame] = roomFor(box.get(), box->screen()->availableGeometry());
-    const QRect placed = box->geometry().marginsAdded(frame);
-    // Under icewm, Qt may keep a position for the box that X does not have: there, X's figures above count.
-    // A desktop that names no free area places windows itself, as Weston does.
-    const bool placedByItself = area == box->screen()->availableGeometry();
-    QVERIFY2(managed() || !placedByItself || area.contains(placed), qPrintable(describe(placed)));
-    // The text is all there to read: whole within the box, or in an area that scrolls to it.
-    QLabel* shown = nullptr;
-    for (QLabel* label : box->findChildren<QLabel*>()) {
-        if (label->isVisible() && label->text() == text)
-            shown = label;
+    checkBoxShowsItsText(box.get(), text);
+}
+
+// Where it has room, a box stands centred on the form it belongs to, frame to frame.
+void PlacementTest::messageBoxesCentreOnTheirForm()
+{
+    GameRig rig;
+    QWidget* menu = rig.window(ScreenId::MainMenu);
+    QVERIFY(QTest::qWaitForWindowExposed(menu, kPatience));
+    for (const auto& [text, icon] : {std::pair{MainMenu::rulesText(), MessageIcon::Information},
+                                     std::pair{QStringLiteral("Я задумал число 12345"), MessageIcon::None}}) {
+        auto box = makeMessageBox(text.toStdString(), "Зорвинка", icon, menu);
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box.get(), kPatience));
+        const QPoint form = menu->geometry().marginsAdded(menu->windowHandle()->frameMargins()).center();
+        const QRect framed = box->geometry().marginsAdded(box->windowHandle()->frameMargins());
+        if (!box->screen()->availableGeometry().contains(framed.adjusted(-1, -1, 1, 1)))
+            QSKIP("needs a screen with room around the box");
+        const QPoint off = framed.center() - form;
+        QVERIFY2(std::abs(off.x()) <= 1 && std::abs(off.y()) <= 1, qPrintable(QStringLiteral("%1,%2 off").arg(off.x()).arg(off.y())));
     }
-    QVERIFY(shown);
-    QVERIFY2(shown->height() >= shown->heightForWidth(shown->width()), qPrintable(QString::number(shown->height())));
-    auto* scroller = qobject_cast<QAbstractScrollArea*>(shown->parentWidget() ? shown->parentWidget()->parentWidget() : nullptr);
-    if (scroller) {
-        QVERIFY(box->rect().contains(QRect(scroller->mapTo(box.get(), QPoint()), scroller->size())));
-        QCOMPARE(shown->height(), shown->heightForWidth(shown->width()));
-    } else {
-        QVERIFY(box->rect().contains(QRect(shown->mapTo(box.get(), QPoint()), shown->size())));
+}
+
+// The box that says a link could not be opened, with an address longer than any line.
+void PlacementTest::messageBoxesShowALongAddress()
+{
+    GameRig rig;
+    QWidget* menu = rig.window(ScreenId::MainMenu);
+    QVERIFY(QTest::qWaitForWindowExposed(menu, kPatience));
+    const QUrl address(QStringLiteral("https://www.zelmo.example/") + QString(400, QLatin1Char('a')));
+    {
+        DesktopLinks links(rig.messages, QStringLiteral("false"));
+        links.open(address);
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.messages.shown.empty(), kPatience);
     }
-    const QFontMetrics metrics(shown->font());
-    const int aside = box->width() - shown->width();
-    QLabel unwrapped(text);
-    unwrapped.setFont(shown->font());
-    unwrapped.setIndent(shown->indent());
-    unwrapped.setTextInteractionFlags(shown->textInteractionFlags());
-    const int oneLine = unwrapped.sizeHint().width();
-    // As wide as half the screen, its longest word, or its title and the title bar's buttons take.
-    const int titled = std::min(QFontMetrics(box->font()).horizontalAdvance(box->windowTitle()) + 6 * (box->geometry().top() - placed.top()),
-                                area.width() - (placed.width() - box->width()));
-    // Room for its title, centred between the title bar's buttons.
-    QVERIFY2(box->width() >= titled, qPrintable(QString::number(box->width())));
-    const int least = std::max({area.width() / 2, aside + shown->minimumSizeHint().width(), titled});
-    if (!scroller && box->width() > least) {
-        // Wider only to fit the screen's height: one pixel narrower, its text
-        // would not have left room for the button.
-        const int room = area.height() - (placed.height() - box->height());
-        QVERIFY2(box->height() - shown->height() + heightOfText(shown, shown->width() - 1) > room, qPrintable(QString::number(box->width())));
-    } else if (!scroller && aside + oneLine <= area.width() / 2 && metrics.horizontalAdvance(text) <= 75 * metrics.averageCharWidth()) {
-        // A text that fits on a line of half the screen is on one line.
-        QCOMPARE(shown->height(), heightOfText(shown, QWIDGETSIZE_MAX));
+    const QString text = QString::fromStdString(rig.messages.shown.back().text);
+    QVERIFY(text.contains(address.toString()));
+    auto box = makeMessageBox(rig.messages.shown.back().text, rig.messages.shown.back().title, rig.messages.shown.back().icon, menu);
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box.get(), kPatience));
+    checkBoxShowsItsText(box.get(), text);
+}
+
+// The desktop's font grows while a box is open: the box refits, its text still whole and on the screen.
+void PlacementTest::messageBoxesFollowTheFont()
+{
+    GameRig rig;
+    struct SystemFont {
+        QFont saved = QApplication::font();
+        ~SystemFont() { QApplication::setFont(saved); }
+    } systemFont;
+    QWidget* menu = rig.window(ScreenId::MainMenu);
+    QVERIFY(QTest::qWaitForWindowExposed(menu, kPatience));
+    const QString text = MainMenu::rulesText();
+    auto box = makeMessageBox(text.toStdString(), "Правила", MessageIcon::Information, menu);
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box.get(), kPatience));
+    const QSize before = box->size();
+    QFont large = systemFont.saved;
+    large.setPointSizeF(systemFont.saved.pointSizeF() * 2.5);
+    QApplication::setFont(large);
+    // Refitted once every control has the new font.
+    QTRY_VERIFY_WITH_TIMEOUT(box->size() != before, kPatience);
+    QCoreApplication::processEvents();
+    checkBoxShowsItsText(box.get(), text);
+}
+
+// A box over a form on the sharper of two screens draws its icon for that screen.
+void PlacementTest::messageBoxesDrawTheirIconForTheirScreen()
+{
+    QScreen* sharp = nullptr;
+    for (QScreen* candidate : QGuiApplication::screens()) {
+        if (candidate->devicePixelRatio() > QGuiApplication::primaryScreen()->devicePixelRatio())
+            sharp = candidate;
     }
-    // And its button is within reach.
-    QAbstractButton* ok = box->buttons()->button(QDialogButtonBox::Ok);
-    QVERIFY(ok && ok->isVisible());
-    QVERIFY(box->rect().contains(QRect(ok->mapTo(box.get(), QPoint()), ok->size())));
-    QTest::mouseClick(ok, Qt::LeftButton);
-    QVERIFY(!box->isVisible());
+    if (!sharp)
+        QSKIP("needs a second screen sharper than the primary one");
+    GameRig rig;
+    QWidget* menu = rig.window(ScreenId::MainMenu);
+    menu->setScreen(sharp);
+    menu->move(sharp->availableGeometry().topLeft() + QPoint(100, 100));
+    QVERIFY(QTest::qWaitForWindowExposed(menu, kPatience));
+    QTRY_COMPARE_WITH_TIMEOUT(menu->screen(), sharp, kPatience);
+    auto box = makeMessageBox(MainMenu::rulesText().toStdString(), "Правила", MessageIcon::Information, menu);
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box.get(), kPatience));
+    QCOMPARE(box->screen(), sharp);
+    QCOMPARE(box->iconPixmap().devicePixelRatio(), sharp->devicePixelRatio());
 }
 
 QTEST_MAIN(PlacementTest)
