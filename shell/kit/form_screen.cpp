@@ -26,6 +26,7 @@ namespace {
 
 // A form that scrolls only across does so with the common, vertical wheel too.
 class FormScroller final : public QScrollArea {
+    Q_OBJECT
 public:
     using QScrollArea::QScrollArea;
 
@@ -238,3 +239,5 @@ void FormScreen::closeEvent(QCloseEvent* event)
 }
 
 } // namespace zelmo
+
+#include "form_screen.moc"
