@@ -39,12 +39,10 @@ run:
 	@$(MAKE) build
 	@tools/run-game $(BUILD_DIR)
 
-# The pixel ratios that desktops offer; the board and start-up are measured at each.
-BENCH_SCALES := 1,1.25,1.5,1.75,2,2.5,3
-
+# The board and start-up are measured at each pixel ratio that desktops offer.
 bench: build
-	@bench/run-startup $(BUILD_DIR) 31 $(BENCH_SCALES)
-	@bench/run-board $(BUILD_DIR) 7 $(BENCH_SCALES)
+	@bench/run-startup $(BUILD_DIR) 31
+	@bench/run-board $(BUILD_DIR) 7
 	@$(BUILD_DIR)/bench/picture_formats_bench
 	@$(BUILD_DIR)/bench/guess_bench
 	@bench/run-link $(BUILD_DIR)

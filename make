@@ -9,7 +9,8 @@ cd "$(dirname "$0")"
 # Say at once that there is no display, before hundreds of megabytes arrive.
 [ "${1:-}" = run ] && tools/run-game --check-display
 case ${1:-} in
-test|check) profile=test ;;
+# With every program that a test needs installed, a skipped test is a fault.
+test|check) profile=test; export ZELMO_TEST_NO_SKIPS=1 ;;
 bench) profile=ci ;;
 *) profile=build ;;
 esac

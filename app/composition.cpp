@@ -15,6 +15,18 @@
 #include "shell/sites/site_windows.h"
 
 namespace zelmo {
+namespace {
+
+// Hands out the screen it is given, and keeps a pointer to it for the composition's own use.
+template <typename Made>
+std::unique_ptr<Screen> keep(Made*& kept, std::unique_ptr<Made> made)
+{
+    kept = made.get();
+    return made;
+}
+
+} // namespace
+
 Composition::Composition(MessageService& messages, RandomSource& random, Clock& clock, const BrowserHostFactory& browserHosts)
     : board([this]() -> BoardSurface& {
           screens.instance(ScreenId::GameBoard);
@@ -26,24 +38,21 @@ Composition::Composition(MessageService& messages, RandomSource& random, Clock& 
       }),
       engine(board, messages, random, clock)
 {
-    screens.registerFactory(ScreenId::MainMenu, [this, &messages] {
-        return std::make_unique<MainMenu>(screens, engine, messages, chosenVariant);
-    });
-    screens.registerFactory(ScreenId::GameBoard, [this] {
-        auto made = std::make_unique<GameBoard>(screens, engine, chosenVariant);
-        gameBoard = made.get();
-        return made;
-    });
-    screens.registerFactory(ScreenId::About, [this] { return std::make_unique<AboutScreen>(screens); });
-    screens.registerFactory(ScreenId::Options, [this] {
-        auto made = std::make_unique<OptionsScreen>(screens);
-        optionsScreen = made.get();
-        return made;
-    });
-    for (ScreenId id : {ScreenId::Site1, ScreenId::Site2}) {
-        screens.registerFactory(id, [id, browserHosts] { return std::make_unique<LinkWindow>(siteWindow(id), browserHosts()); });
-    }
-    screens.registerFactory(ScreenId::Mail, [] { return std::make_unique<MailWindow>(); });
+    // Each screen's factory: what its class is made with.
+    auto site = [browserHosts](ScreenId id) {
+        return [id, browserHosts] { return std::make_unique<LinkWindow>(siteWindow(id), browserHosts()); };
+    };
+    const std::pair<ScreenId, ScreenManager::Factory> factories[] = {
+        {ScreenId::MainMenu, [this, &messages] { return std::make_unique<MainMenu>(screens, engine, messages, chosenVariant); }},
+        {ScreenId::GameBoard, [this] { return keep(gameBoard, std::make_unique<GameBoard>(screens, engine, chosenVariant)); }},
+        {ScreenId::About, [this] { return std::make_unique<AboutScreen>(screens); }},
+        {ScreenId::Options, [this] { return keep(optionsScreen, std::make_unique<OptionsScreen>(screens)); }},
+        {ScreenId::Site1, site(ScreenId::Site1)},
+        {ScreenId::Site2, site(ScreenId::Site2)},
+        {ScreenId::Mail, [] { return std::make_unique<MailWindow>(); }},
+    };
+    for (const auto& [id, factory] : factories)
+        screens.registerFactory(id, factory);
 }
 
 void Composition::start()

@@ -25,8 +25,6 @@ public:
     // Start-up: the main menu, and nothing else, is created and shown.
     void start();
 
-    ScreenManager screens;
-
 private:
     // Set when the screen manager first makes each of them.
     GameBoard* gameBoard = nullptr;
@@ -35,7 +33,11 @@ private:
     ChoiceOnDemand chosenVariant;
 
 public:
+    // Members are made in the order declared and go in the reverse: the engine
+    // after the board it writes to, and the screens, which use the engine and
+    // the choice until they go, after both.
     Engine engine;
+    ScreenManager screens;
 };
 
 // The browser host this build provides: the helper process, or the desktop's browser.

@@ -20,6 +20,7 @@
 #include "app/composition.h"
 #include "app/run.h"
 #include "bench/proc_status.h"
+#include "shell/pictures/catalogue.h"
 #include "tests/support/names.h"
 
 namespace {
@@ -171,10 +172,13 @@ void measure(zelmo::Composition& game)
         settle(20);
         bareLater.push_back(showBare(bare).ms);
     }
+    // The board's own pixels at 1x, 4 bytes each: its window's and its whole picture's.
+    const QSize board = window(game, ScreenId::GameBoard)->size(), picture = zelmo::pictures::boardPicture.size;
+    const long ownPixels = 4L * (board.width() * board.height() + picture.width() * picture.height());
     std::printf("first %.2f first_server %.2f later %.2f bare_first %.2f bare_first_server %.2f bare_later %.2f "
-                "menu_rss %ld board_rss %ld\n",
+                "menu_rss %ld board_rss %ld own_pixels %ld\n",
                 first.ms, first.serverMs, median(later), bareFirst.ms, bareFirst.serverMs, median(bareLater), menuRss,
-                boardRss);
+                boardRss, ownPixels);
     std::fflush(stdout);
     QApplication::exit(0);
 }

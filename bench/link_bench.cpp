@@ -57,6 +57,11 @@ int main(int argc, char* argv[])
             while (!siteWindowMapped(QString::fromUtf8(zelmo::settings::Site2Title)) && clock.elapsed() < 60000)
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
             const qint64 shownMs = clock.elapsed();
+            if (!siteWindowMapped(QString::fromUtf8(zelmo::settings::Site2Title))) {
+                std::fprintf(stderr, "link_bench: no site window within a minute of the click\n");
+                QCoreApplication::exit(1);
+                return;
+            }
             // Let the page settle, then measure the open window and a second click.
             QTest::qWait(2000);
             const long during = procStatusKiB("VmHWM");

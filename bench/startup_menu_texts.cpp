@@ -35,7 +35,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     // Tahoma is outside fontconfig's path, where the game finds it too.
-    QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"));
+    QFontDatabase::addApplicationFont(QStringLiteral(ZELMO_FONTS_DIR "/tahoma.ttf"));
     QWidget window;
     window.setWindowTitle(QStringLiteral(" Зорвинка"));
     window.setFixedSize(276, 290);

@@ -32,7 +32,7 @@ std::int16_t Engine::secretNumberOf(const VariantState& state, std::int16_t digi
 void Engine::newGame(const GameVariant& variant)
 {
     VariantState& game = state(variant);
-    for (int row = 1; row <= kClearedHistoryRows; ++row)
+    for (int row = 1; row <= kShownHistoryRows; ++row)
         board.setHistoryRow(row, "");
     board.setVerdict("");
     board.clearEntry();

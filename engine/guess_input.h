@@ -8,10 +8,12 @@
 
 namespace zelmo {
 
-// Reads the player's entry as a 32-bit whole number: blanks around it and a
-// leading sign are allowed, and a fraction written with decimalSeparator is
-// rounded to the nearest whole number, halves to even. Anything else, or a
-// number outside the 32-bit range, gives nullopt.
+// Reads the player's entry, in UTF-8, as a 32-bit whole number: blanks around
+// it (white space, and the invisible spaces and direction marks that pasted
+// text brings) and a leading sign are allowed, and a fraction written with
+// decimalSeparator is rounded to the nearest whole number, halves to even.
+// Anything else, digits of other scripts included, or a number outside the
+// 32-bit range, gives nullopt.
 std::optional<std::int32_t> parseGuess(std::string_view text, std::string_view decimalSeparator);
 
 } // namespace zelmo

@@ -25,14 +25,14 @@ AboutScreen::AboutScreen(ScreenManager& screens)
 
     okButton = makeButton(this, {"CommandButton1", {64, 168, 64, 30}, QStringLiteral("Ok"),
                                  formFont(QStringLiteral("Tahoma"), 9, QFont::Bold), QColor(0x40, 0, 0), QColor(0xFF, 0xC0, 0xC0)});
-    heading = makeLabel(this, {"Label1", {16, 16, 160, 32}, QStringLiteral("Авторы:"), formFont(QStringLiteral("Comic Sans MS"), 18),
+    makeLabel(this, {"Label1", {16, 16, 160, 32}, QStringLiteral("Авторы:"), formFont(QStringLiteral("Comic Sans MS"), 18),
                                QColor(0x80, 0, 0), kPink}, Qt::AlignHCenter);
-    authorsLabel = makeLabel(this, {"Label3", {8, 56, 160, 24}, QString::fromUtf8(settings::AuthorsText), times, highlight, kPink}, Qt::AlignHCenter);
-    mailHeading = makeLabel(this, {"Label4", {8, 80, 56, 24}, QStringLiteral("E-mail:"), times, highlight, kPink});
-    sitesHeading = makeLabel(this, {"Label5", {8, 104, 120, 24}, QStringLiteral("Посетите сайты:   "), times, highlight, kPink});
+    makeLabel(this, {"Label3", {8, 56, 160, 24}, QString::fromUtf8(settings::AuthorsText), times, highlight, kPink}, Qt::AlignHCenter);
+    makeLabel(this, {"Label4", {8, 80, 56, 24}, QStringLiteral("E-mail:"), times, highlight, kPink});
+    makeLabel(this, {"Label5", {8, 104, 120, 24}, QStringLiteral("Посетите сайты:   "), times, highlight, kPink});
     mailLink = makeLinkLabel(this, {"Label6", {56, 80, 120, 24}, QString::fromUtf8(settings::MailText), tahoma, kLinkRed, kPink});
     site1Link = makeLinkLabel(this, {"Label7", {32, 120, 120, 24}, QString::fromUtf8(settings::Site1LinkText), tahoma, kLinkRed, kPink});
-    andLabel = makeLabel(this, {"Label8", {24, 128, 8, 16}, QStringLiteral("и"), tahoma, highlight, kPink});
+    makeLabel(this, {"Label8", {24, 128, 8, 16}, QStringLiteral("и"), tahoma, highlight, kPink});
     site2Link = makeLinkLabel(this, {"Label9", {32, 144, 144, 24}, QString::fromUtf8(settings::Site2LinkText), tahoma, kLinkRed, kPink});
     mailLink->setAccessibleDescription(QStringLiteral("Написать письмо авторам"));
     site1Link->setAccessibleDescription(QStringLiteral("Открыть сайт"));

@@ -4,7 +4,6 @@
 
 #include "shell/kit/form_screen.h"
 
-class QLabel;
 class QPushButton;
 
 namespace zelmo {
@@ -31,13 +30,8 @@ private:
     ScreenManager& screens;
 
     QPushButton* okButton;
-    QLabel* heading;
-    QLabel* authorsLabel;
-    QLabel* mailHeading;
-    QLabel* sitesHeading;
     LinkLabel* mailLink;
     LinkLabel* site1Link;
-    QLabel* andLabel;
     LinkLabel* site2Link;
 };
 

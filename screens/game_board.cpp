@@ -3,8 +3,10 @@
 #include "screens/game_board.h"
 
 #include <limits>
+#include <map>
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QTimer>
@@ -16,6 +18,8 @@
 #include "shell/kit/appearance.h"
 #include "shell/kit/controls.h"
 #include "shell/kit/spoken_notice.h"
+#include "shell/kit/text_box.h"
+#include "screens/history_frame.h"
 #include "shell/screen_manager.h"
 #include "shell/style/readable_colour.h"
 
@@ -26,7 +30,11 @@ const QColor kYellow(0xFF, 0xFF, 0x80);
 const QColor kOrange(0xFF, 0xC0, 0x80);
 const QColor kBlue(0, 0, 0xFF);
 const QColor kPeach(0xFF, 0xE0, 0xC0);
-constexpr int kRowsPerPage = 13;
+
+QString spoken(const QString& text)
+{
+    return QString::fromStdString(spokenText(text.toStdString()));
+}
 
 int rowTop(int row)
 {
@@ -80,7 +88,7 @@ GameBoard::GameBoard(ScreenManager& screens, Engine& engine, const VariantChoice
     const Fonts fonts = designFonts();
 
     // The caption is measured when set: in its own font, not the default one.
-    historyFrame = new CaptionFrame(this);
+    historyFrame = new HistoryFrame(this, kRowsPerPage);
     historyFrame->setObjectName(QStringLiteral("rew"));
     historyFrame->setGeometry(0, 40, 176, 480);
     historyFrame->setFont(fonts.caption);
@@ -92,29 +100,32 @@ GameBoard::GameBoard(ScreenManager& screens, Engine& engine, const VariantChoice
         return QRect(interior + QPoint(left, top), QSize(width, height));
     };
 
-    picture = new PictureBox(this, "Image1", {192, 264, 224, 200}, QStringLiteral("board-picture"), {415, 303},
-                                              system.color(QPalette::Shadow));
+    auto* picture = new PictureBox(this, "Image1", {192, 264}, pictures::boardPicture,
+                                   readableOn(system.color(QPalette::Shadow), kYellow));
     picture->setAccessibleName(QStringLiteral("Цветы в траве"));
     entryBox = makeTextBox(this, {"inp", {256, 80, 96, 41}, QString(), fonts.input,
                                   readableOn(system.color(QPalette::Text), Qt::white), Qt::white});
-    titleLabel = makeLabel(this, titleLook(fonts));
-    verdictHeading = makeLabel(this, {"infO", {184, 128, 208, 24}, QStringLiteral("Информация"), fonts.heading, kBlue, kYellow});
+    makeLabel(this, titleLook(fonts));
+    makeLabel(this, {"infO", {184, 128, 208, 24}, QStringLiteral("Информация"), fonts.heading, kBlue, kYellow});
     verdictBox = makeTextBox(this, {"pri", {184, 160, 240, 34}, QString(), fonts.verdict, QColor(0xFF, 0, 0), system.color(QPalette::Base)});
     verdictBox->setEnabled(false);
+    verdictBox->setSpokenForm(&spoken);
     verdictBox->setAccessibleName(QStringLiteral("Информация"));
     verdictBox->setAccessibleDescription(QStringLiteral("Ответ на последнее введённое число"));
     entryBox->setMaxLength(std::numeric_limits<int>::max()); // no limit: a long paste stays whole
     entryBox->setAccessibleName(QStringLiteral("Ввод числа"));
+    // Until a game says how many digits.
     entryBox->setAccessibleDescription(QStringLiteral("Число из разных цифр; Enter — проверить"));
     exitButton = makeButton(this, {"CommandButton1", {192, 216, 80, 32}, QStringLiteral("Выход"), fonts.button,
                                    QColor(0xC0, 0, 0), kOrange});
-    entryHeading = makeLabel(this, {"inputT", {184, 48, 208, 24}, QStringLiteral("Ввод числа"), fonts.heading, kBlue, kYellow});
+    makeLabel(this, {"inputT", {184, 48, 208, 24}, QStringLiteral("Ввод числа"), fonts.heading, kBlue, kYellow});
     giveUpButton = makeButton(this, {"Button2", {328, 216, 80, 32}, QStringLiteral("Сдаюсь!"), fonts.button, QColor(0xC0, 0, 0), kOrange});
 
     for (int row = 1; row <= kRowsPerPage; ++row) {
         const QByteArray name = "Label" + QByteArray::number(row);
         rowLabels[row - 1] = makeLabel(historyFrame, {name.constData(), inFrame(8, rowTop(row), 24, 24), QString::number(row), fonts.rowLabel,
                                                       QColor(0x40, 0, 0x40), kYellow});
+        historyFrame->speakFor(rowLabels[row - 1]);
     }
     const QColor rowText = readableOn(system.color(QPalette::Text), kPeach);
     for (int n = 1; n <= kHistoryRows; ++n) {
@@ -125,9 +136,8 @@ GameBoard::GameBoard(ScreenManager& screens, Engine& engine, const VariantChoice
         QLineEdit* box = makeTextBox(historyFrame, {name.constData(), inFrame(32, rowTop(row), 96, 24), QString(), fonts.rowBox,
                                                     firstOfPage ? kBlue : rowText, kPeach});
         box->setEnabled(false);
-        box->setAccessibleName(QStringLiteral("Попытка %1").arg(n));
-        box->setAccessibleDescription(QStringLiteral("Число, затем коровы и быки"));
         box->setVisible(n <= kRowsPerPage);
+        historyFrame->speakFor(box);
         rowBoxes[n - 1] = box;
     }
 
@@ -140,12 +150,14 @@ GameBoard::GameBoard(ScreenManager& screens, Engine& engine, const VariantChoice
     previousPageButton = makeButton(historyFrame, {"Button4", inFrame(136, 16, 30, 34), webdings ? QStringLiteral("5") : QStringLiteral("▲"), arrowFont,
                                                    arrowText, kOrange});
     nextPageButton->setAccessibleName(QStringLiteral("Вниз"));
-    nextPageButton->setAccessibleDescription(QStringLiteral("Показать попытки 14–26"));
+    auto pageRows = [](int page) { return QStringLiteral("Показать попытки %1–%2").arg((page - 1) * kRowsPerPage + 1).arg(page * kRowsPerPage); };
+    nextPageButton->setAccessibleDescription(pageRows(2));
     previousPageButton->setAccessibleName(QStringLiteral("Вверх"));
-    previousPageButton->setAccessibleDescription(QStringLiteral("Показать попытки 1–13"));
+    previousPageButton->setAccessibleDescription(pageRows(1));
     previousPageButton->hide();
 
     verdictNotice = new SpokenNotice(this);
+    updateSpokenRows();
 
     setTabOrder(nextPageButton, previousPageButton);
     setTabOrder(previousPageButton, entryBox);
@@ -162,10 +174,18 @@ GameBoard::GameBoard(ScreenManager& screens, Engine& engine, const VariantChoice
     connect(exitButton, &QPushButton::clicked, this, &GameBoard::exitClicked);
 }
 
+// Said with the entry box when it takes the focus: how many digits this game takes.
+void GameBoard::describeEntry()
+{
+    static const std::map<int, QString> genitive{{3, QStringLiteral("трёх")}, {4, QStringLiteral("четырёх")}, {5, QStringLiteral("пяти")}};
+    entryBox->setAccessibleDescription(QStringLiteral("Число из %1 разных цифр; Enter — проверить").arg(genitive.at(chosen.chosen().digits)));
+}
+
 void GameBoard::showScreen()
 {
     // The board is shown only for a new game; an edit left pending in the old one is gone.
     entryEdited = false;
+    describeEntry();
     FormScreen::showScreen();
     // Every new game starts at the keyboard in entryBox: the focus the last game left on
     // "Сдаюсь!", "Выход" or an arrow would turn the first Enter into that button's press.
@@ -174,6 +194,15 @@ void GameBoard::showScreen()
 
 bool GameBoard::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == entryBox && event->type() == QEvent::KeyPress && entryEdited) {
+        // Tab commits the edit and the focus stays here: it does not pass by the
+        // next control, which a screen reader would announce on the way.
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+            guessCommitted();
+            return true;
+        }
+    }
     if (watched == entryBox && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
         // Coming back from another window or a popup is no new entry into entryBox,
         // and going there is no commit: the edit stays pending.
@@ -210,7 +239,7 @@ void GameBoard::guessCommitted()
     entryBox->selectAll();
     entryEdited = false;
     // The focus stays in entryBox, so the verdict would go unheard by a screen reader.
-    verdictNotice->say(verdictBox->text());
+    verdictNotice->say(spoken(verdictBox->text()));
 }
 
 namespace {
@@ -230,6 +259,7 @@ void GameBoard::setVerdict(std::string_view text)
 void GameBoard::setHistoryRow(int row, std::string_view text)
 {
     rowBoxes.at(std::size_t(row - 1))->setText(fromUtf8(text));
+    updateSpokenRows();
 }
 
 void GameBoard::clearEntry()
@@ -239,15 +269,39 @@ void GameBoard::clearEntry()
 
 void GameBoard::showPage(int page)
 {
-    const bool second = page == 2;
-    for (int n = 1; n <= kRowsPerPage; ++n)
-        rowBoxes[n - 1]->setVisible(!second);
-    for (int n = kRowsPerPage + 1; n <= 2 * kRowsPerPage; ++n)
-        rowBoxes[n - 1]->setVisible(second);
-    for (int row = 1; row <= kRowsPerPage; ++row)
-        rowLabels[row - 1]->setText(QString::number(second ? kRowsPerPage + row : row));
-    previousPageButton->setVisible(second);
-    nextPageButton->setVisible(!second);
+    const int first = (page - 1) * kRowsPerPage + 1;
+    for (int n = 1; n <= kShownHistoryRows; ++n) {
+        if (n < first || n >= first + kRowsPerPage)
+            rowBoxes[n - 1]->hide();
+    }
+    for (int n = first; n < first + kRowsPerPage; ++n)
+        rowBoxes[n - 1]->show();
+    for (int place = 1; place <= kRowsPerPage; ++place)
+        rowLabels[place - 1]->setText(QString::number(first + place - 1));
+    previousPageButton->setVisible(page > 1);
+    nextPageButton->setVisible(page < kHistoryPages);
+    updateSpokenRows();
+}
+
+int GameBoard::firstShownRow() const
+{
+    for (int first = 1; first <= kShownHistoryRows; first += kRowsPerPage) {
+        if (!rowBoxes[first - 1]->isHidden())
+            return first;
+    }
+    return 1;
+}
+
+// Screen readers read the rows of the page shown, each as what it means, at its place.
+void GameBoard::updateSpokenRows()
+{
+    const int first = firstShownRow();
+    for (int place = 0; place < kRowsPerPage; ++place) {
+        const int row = first + place;
+        const QLineEdit* box = rowBoxes[std::size_t(row - 1)];
+        historyFrame->setPlace(place, rowLabels[std::size_t(place)]->geometry().united(box->geometry()),
+                               QString::fromStdString(spokenHistoryRow(row, box->text().toStdString())));
+    }
 }
 
 void GameBoard::nextPageClicked()

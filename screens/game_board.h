@@ -7,6 +7,7 @@
 #include <QFont>
 
 #include "engine/seams.h"
+#include "engine/texts.h"
 #include "shell/kit/controls.h"
 #include "shell/kit/form_screen.h"
 
@@ -16,12 +17,13 @@ class QPushButton;
 
 namespace zelmo {
 
-class CaptionFrame;
+class HistoryFrame;
 class VariantChoice;
 class Engine;
 class PictureBox;
 class ScreenManager;
 class SpokenNotice;
+class TextBox;
 
 // The game board, on which a game is played; the engine writes its answers here.
 class GameBoard final : public FormScreen, public BoardSurface {
@@ -59,26 +61,25 @@ private:
     static ControlLook titleLook(const Fonts& fonts);
 
     void showPage(int page);
+    int firstShownRow() const;
+    void updateSpokenRows();
     void commitIfEdited();
+    void describeEntry();
 
     ScreenManager& screens;
     Engine& engine;
     const VariantChoice& chosen;
     bool entryEdited = false; // typed into since entryBox got the focus
 
-    CaptionFrame* historyFrame;
-    PictureBox* picture;
+    HistoryFrame* historyFrame;
     QLineEdit* entryBox;
-    QLabel* titleLabel;
-    QLabel* verdictHeading;
-    QLineEdit* verdictBox;
+    TextBox* verdictBox;
     QPushButton* exitButton;
-    QLabel* entryHeading;
     QPushButton* giveUpButton;
     QPushButton* nextPageButton;
     QPushButton* previousPageButton;
-    std::array<QLabel*, 13> rowLabels{};     // Label1 .. Label13
-    std::array<QLineEdit*, 28> rowBoxes{};   // TextBox1 .. TextBox28
+    std::array<QLabel*, kRowsPerPage> rowLabels{};  // Label1 .. Label13
+    std::array<QLineEdit*, kHistoryRows> rowBoxes{}; // TextBox1 .. TextBox28
     SpokenNotice* verdictNotice;             // says each verdict to screen readers
 };
 

@@ -43,6 +43,9 @@ MailWindow::MailWindow()
     describeWindowsToScreenReaders();
     setObjectName(screenName(ScreenId::Mail));
     setWindowTitle(QString());
+    // Its caption is empty and it shows nothing: a screen reader says what it is for.
+    setAccessibleName(QStringLiteral("Письмо авторам"));
+    setAccessibleDescription(QStringLiteral("Адрес авторов передан почтовой программе"));
     setWindowIcon(globeIcon());
     resize(104, 1);
 }

@@ -28,14 +28,14 @@ MainMenu::MainMenu(ScreenManager& screens, Engine& engine, MessageService& messa
         return makeButton(this, {name, {8, top, 120, 40}, text, buttonFont, colour, kButtonYellow});
     };
 
-    titleLabel = makeLabel(this, {"qwerty", {8, 8, 224, 32}, QStringLiteral("Зорвинка"),
+    makeLabel(this, {"qwerty", {8, 8, 224, 32}, QStringLiteral("Зорвинка"),
                                   formFont(QStringLiteral("Bookman Old Style"), 15.75, QFont::DemiBold), QColor(0x40, 0, 0), kGreen});
     newGameButton = button("CommandButton1", 48, QStringLiteral("Новая игра"), highlight);
     optionsButton = button("Button4", 96, QStringLiteral("Опции"), highlight);
     rulesButton = button("CommandButton2", 144, QStringLiteral("Правила"), QColor(0, 0, 0x80));
     authorsButton = button("CommandButton4", 192, QStringLiteral("Авторы"), highlight);
     exitButton = button("CommandButton3", 240, QStringLiteral("Выход"), highlight);
-    picture = new PictureBox(this, "Image1", {136, 64, 120, 184}, QStringLiteral("menu-picture"), {120, 200}, kGreen);
+    picture = new PictureBox(this, "Image1", {136, 64}, pictures::menuPicture, kGreen);
     picture->setAccessibleName(QStringLiteral("Корова"));
     siteLink = makeLinkLabel(this, {"Label6", {144, 264, 120, 24}, QString::fromUtf8(settings::Site2LinkText),
                                     formFont(QStringLiteral("Tahoma"), 9), QColor(0xFF, 0, 0), kGreen});

@@ -4,7 +4,6 @@
 
 #include "shell/kit/form_screen.h"
 
-class QLabel;
 class QPushButton;
 
 namespace zelmo {
@@ -41,7 +40,6 @@ private:
     MessageService& messages;
     const VariantChoice& chosen;
 
-    QLabel* titleLabel;
     QPushButton* newGameButton;
     QPushButton* optionsButton;
     QPushButton* rulesButton;

@@ -4,6 +4,8 @@
 
 #include <QRadioButton>
 
+#include "shell/kit/option_button.h"
+
 #include "shell/kit/appearance.h"
 #include "shell/kit/controls.h"
 #include "shell/screen_manager.h"
@@ -23,7 +25,7 @@ OptionsScreen::OptionsScreen(ScreenManager& screens)
     const QFont optionFont = formFont(QStringLiteral("Times New Roman"), 12, QFont::Bold);
     const QColor optionColour(0, 0, 0x40);
 
-    heading = makeLabel(this, {"qwerty1", {16, 16, 232, 32}, QStringLiteral("Играть с числами:"),
+    QLabel* heading = makeLabel(this, {"qwerty1", {16, 16, 232, 32}, QStringLiteral("Играть с числами:"),
                                formFont(QStringLiteral("Comic Sans MS"), 14.25), QColor(0xFF, 0xFF, 0), kTeal});
     options = {
         makeOptionButton(this, {"OptionButton1", {16, 64, 144, 24}, QStringLiteral("Трёхзначными"), optionFont, optionColour, kTeal}),
@@ -33,6 +35,8 @@ OptionsScreen::OptionsScreen(ScreenManager& screens)
     backButton = makeButton(this, {"Button1", {40, 168, 118, 31}, QStringLiteral("К главному меню"),
                                    formFont(QStringLiteral("Times New Roman"), 9.75, QFont::Bold), QColor(0xFF, 0xFF, 0), QColor(0, 0, 0x80)});
     options[kFourDigits.index]->setChecked(true);
+    for (OptionButton* option : options)
+        option->setGroupHeading(heading);
     finishControls();
 
     for (std::size_t variant = 0; variant < options.size(); ++variant)

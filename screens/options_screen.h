@@ -8,12 +8,11 @@
 #include "shell/variant_choice.h"
 #include "shell/kit/form_screen.h"
 
-class QLabel;
 class QPushButton;
-class QRadioButton;
 
 namespace zelmo {
 
+class OptionButton;
 class ScreenManager;
 
 // The options screen: the choice of three, four or five digits. Its option
@@ -36,8 +35,7 @@ private:
 
     ScreenManager& screens;
 
-    QLabel* heading;
-    std::array<QRadioButton*, kVariants.size()> options{}; // in the order of kVariants
+    std::array<OptionButton*, kVariants.size()> options{}; // in the order of kVariants
     QPushButton* backButton;
 };
 

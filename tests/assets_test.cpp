@@ -11,14 +11,19 @@
 #include <QSvgRenderer>
 #include <QTest>
 
-#include <tuple>
-#include <utility>
-
 #include "shell/kit/appearance.h"
 #include "shell/pictures/pictures.h"
-#include "shell/pictures/pixels_format.h"
+#include "shell/pictures/picture_files.h"
+
+#include <QGuiApplication>
+
+#ifdef ZELMO_TEST_XFIXES
+#include <X11/Xlib.h>
+#include <X11/extensions/Xfixes.h>
+#endif
 
 using namespace zelmo;
+
 
 class AssetsTest : public QObject {
     Q_OBJECT
@@ -27,15 +32,12 @@ private slots:
     void initTestCase();
     void loadsAtDeclaredSize_data();
     void loadsAtDeclaredSize();
-    void readyPixelsMatchTheirSvg_data();
-    void readyPixelsMatchTheirSvg();
+    void filesMatchTheirSvg_data();
+    void filesMatchTheirSvg();
     void otherRatiosScaleDownOrDrawTheSvg();
-    void readyPixelsDrawnInBands_data();
-    void readyPixelsDrawnInBands();
-    void storedBytesHaveOneOrderOnEveryMachine();
     void iconsCarryTheirSizes();
-    void cursorsKeepTheirHotspotAtEveryScale_data();
-    void cursorsKeepTheirHotspotAtEveryScale();
+    void cursorsFollowTheDesktop_data();
+    void cursorsFollowTheDesktop();
     void designFontsResolve_data();
     void designFontsResolve();
     void toolkitSpeaksRussian();
@@ -45,190 +47,87 @@ private slots:
 
 void AssetsTest::initTestCase()
 {
-    // The board's pixels are not in the program but in the data file, found
+    // The board's files are not in the program but in the data folder, found
     // from the program's folder as the build tree has it.
-    QVERIFY(QFileInfo(pictureDataPath()).isFile());
-    QVERIFY(openPictureData());
+    QVERIFY(QFileInfo(pictureDataFolder()).isDir());
 }
 
 void AssetsTest::loadsAtDeclaredSize_data()
 {
-    QTest::addColumn<QString>("asset");
-    QTest::addColumn<QSize>("size");
-    QTest::newRow("program icon") << "program-icon" << QSize(32, 32);
-    QTest::newRow("sun icon") << "sun-icon" << QSize(32, 32);
-    QTest::newRow("sun icon, small") << "sun-icon-16" << QSize(16, 16);
-    QTest::newRow("globe icon") << "globe-icon" << QSize(32, 32);
-    QTest::newRow("globe icon, small") << "globe-icon-16" << QSize(16, 16);
-    QTest::newRow("screen cursor") << "screen-cursor" << QSize(32, 32);
-    QTest::newRow("link cursor") << "link-cursor" << QSize(32, 32);
-    QTest::newRow("main menu picture") << "menu-picture" << QSize(120, 200);
-    QTest::newRow("board picture") << "board-picture" << QSize(415, 303);
+    QTest::addColumn<Picture>("picture");
+    for (const Picture& picture : pictures::all)
+        QTest::newRow(picture.name) << picture;
 }
 
 void AssetsTest::loadsAtDeclaredSize()
 {
-    QFETCH(QString, asset);
-    QFETCH(QSize, size);
-    QSvgRenderer renderer(QStringLiteral(":/assets/%1.svg").arg(asset));
+    QFETCH(Picture, picture);
+    const QString svg = QStringLiteral(":/assets/%1.svg").arg(QLatin1String(picture.name));
+    QSvgRenderer renderer(svg);
     QVERIFY(renderer.isValid());
-    QCOMPARE(renderer.defaultSize(), size);
+    QCOMPARE(renderer.defaultSize(), picture.size);
     // Something is drawn, and it is crisp at the screen's ratio.
-    const QPixmap pixmap = renderSvg(QStringLiteral(":/assets/%1.svg").arg(asset), size, qApp->devicePixelRatio());
-    QCOMPARE(pixmap.deviceIndependentSize().toSize(), size);
-    QCOMPARE(pixmap.size(), size * qApp->devicePixelRatio());
+    const QPixmap pixmap = renderSvg(svg, picture.size, qApp->devicePixelRatio());
+    QCOMPARE(pixmap.deviceIndependentSize().toSize(), picture.size);
+    QCOMPARE(pixmap.size(), picture.size * qApp->devicePixelRatio());
     const QImage image = pixmap.toImage();
-    QVERIFY(image.pixelColor(image.width() / 2, image.height() / 2).alpha() > 0 || asset.contains(QLatin1String("cursor")));
+    QVERIFY(image.pixelColor(image.width() / 2, image.height() / 2).alpha() > 0
+            || QByteArrayView(picture.name).contains("cursor"));
 }
 
-void AssetsTest::readyPixelsMatchTheirSvg_data()
+void AssetsTest::filesMatchTheirSvg_data()
 {
-    QTest::addColumn<QString>("asset");
-    QTest::addColumn<QSize>("size");
-    QTest::addColumn<QSize>("box"); // what the game shows it through, centred and cut
+    QTest::addColumn<Picture>("picture");
     QTest::addColumn<qreal>("ratio");
-    const QList<std::tuple<QString, QSize, QSize>> assets = {
-        {"program-icon", {32, 32}, {32, 32}},     {"sun-icon", {32, 32}, {32, 32}},
-        {"sun-icon-16", {16, 16}, {16, 16}},      {"globe-icon", {32, 32}, {32, 32}},
-        {"globe-icon-16", {16, 16}, {16, 16}},    {"screen-cursor", {32, 32}, {32, 32}},
-        {"link-cursor", {32, 32}, {32, 32}},      {"menu-picture", {120, 200}, {120, 200}},
-        {"board-picture", {415, 303}, {224, 200}}};
-    for (const auto& [asset, size, box] : assets) {
-        for (qreal ratio : {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0})
-            QTest::addRow("%s at %gx", qPrintable(asset), ratio) << asset << size << box << ratio;
+    for (const Picture& picture : pictures::all) {
+        for (qreal ratio : kPictureRatios)
+            QTest::addRow("%s at %gx", picture.name, ratio) << picture << ratio;
     }
 }
 
-void AssetsTest::readyPixelsMatchTheirSvg()
+void AssetsTest::filesMatchTheirSvg()
 {
-    QFETCH(QString, asset);
-    QFETCH(QSize, size);
-    QFETCH(QSize, box);
+    QFETCH(Picture, picture);
     QFETCH(qreal, ratio);
-    // The pixels made at build time exist for every ratio a desktop offers,
-    // and are the SVG's own rendering at that ratio: a changed SVG cannot
-    // leave stale pixels behind. A picture seen through a smaller box keeps
-    // only what the box shows, and is clear around it.
-    const QResource stored(QLatin1String(":/pictures/") + readyPixelsPath(asset, ratio));
-    QVERIFY(stored.isValid());
-    // As the build stored them, not inflated by the resource system first.
-    QCOMPARE(stored.compressionAlgorithm(), QResource::NoCompression);
-    const QImage ready = picturePixels(asset, size, ratio).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // The files made at build time exist for every ratio a desktop offer, and
+    // hold the SVG's own rendering at that ratio, its last row too: a changed
+    // SVG cannot leave stale pixels behind. Of a large picture they hold only
+    // what its box shows.
+    const QString path = pictureFilePath(picture, ratio);
+    QVERIFY2(QFileInfo(path).isFile(), qPrintable(path));
+    // Read as they lie, not inflated by the resource system first.
+    if (path.startsWith(QLatin1Char(':')))
+        QCOMPARE(QResource(path).compressionAlgorithm(), QResource::NoCompression);
+    const PicturePixels read = readPicture(picture, ratio);
+    QVERIFY(!read.pixels.isNull());
+    QCOMPARE(read.pixels.devicePixelRatio(), 1.0);
+    // Drawn over a colour that no picture has: a pixel left undrawn shows.
+    const QSize size = pixelSize(picture.size, ratio);
+    QImage drawn(size, QImage::Format_ARGB32_Premultiplied), expected(size, QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::magenta);
+    expected.fill(Qt::magenta);
+    QPainter(&drawn).drawImage(read.origin, read.pixels);
+    QImage svg = renderSvg(QStringLiteral(":/assets/%1.svg").arg(QLatin1String(picture.name)), picture.size, ratio).toImage();
+    svg.setDevicePixelRatio(1.0);
     {
-        // Drawn from the ready pixels themselves, which never falls back on the SVG.
-        QImage canvas(ready.size(), QImage::Format_ARGB32_Premultiplied);
-        QPainter painter(&canvas);
-        QVERIFY(drawReadyPixels(painter, {}, asset, size, ratio));
+        QPainter painter(&expected);
+        painter.setClipRect(keptPart(picture, ratio));
+        painter.drawImage(0, 0, svg);
     }
-    const QImage drawn = renderSvg(QStringLiteral(":/assets/%1.svg").arg(asset), size, ratio)
-                             .toImage()
-                             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    QCOMPARE(ready.size(), (QSizeF(size) * ratio).toSize());
-    QCOMPARE(drawn.size(), ready.size());
-    const QRect kept = shownPart(size, box, ratio);
-    int differing = 0, keptOutside = 0;
-    for (int y = 0; y < ready.height(); ++y) {
-        for (int x = 0; x < ready.width(); ++x) {
-            if (kept.contains(x, y))
-                differing += ready.pixel(x, y) != drawn.pixel(x, y);
-            else
-                keptOutside += qRed(ready.pixel(x, y)) + qGreen(ready.pixel(x, y)) + qBlue(ready.pixel(x, y)) != 0;
-        }
-    }
-    QCOMPARE(differing, 0);
-    QCOMPARE(keptOutside, 0);
+    QCOMPARE(drawn, expected);
 }
 
 void AssetsTest::otherRatiosScaleDownOrDrawTheSvg()
 {
     // Between the ready ratios the next higher pixels are scaled down, never
     // lower ones up; above the highest, the SVG is drawn at that ratio.
-    const QSize size(120, 200);
-    QCOMPARE(picturePixels(QStringLiteral("menu-picture"), size, 1.1),
-             picturePixels(QStringLiteral("menu-picture"), size, 1.25)
-                 .scaled(QSize(132, 220), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    // Those have no bands to draw: their pixels are made whole.
-    QImage canvas(200, 400, QImage::Format_ARGB32_Premultiplied);
-    QPainter painter(&canvas);
-    QVERIFY(!drawReadyPixels(painter, {}, QStringLiteral("menu-picture"), size, 1.1));
-    QVERIFY(!drawReadyPixels(painter, {}, QStringLiteral("menu-picture"), size, 3.5));
-    QImage drawn = renderSvg(QStringLiteral(":/assets/menu-picture.svg"), size, 3.5).toImage();
+    const Picture& menu = pictures::menuPicture;
+    QCOMPARE(picturePixels(menu, 1.1),
+             picturePixels(menu, 1.25).scaled(QSize(132, 220), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    QImage drawn = renderSvg(QStringLiteral(":/assets/menu-picture.svg"), menu.size, 3.5).toImage();
     drawn.setDevicePixelRatio(1.0);
-    QCOMPARE(picturePixels(QStringLiteral("menu-picture"), size, 3.5).convertToFormat(QImage::Format_ARGB32_Premultiplied),
+    QCOMPARE(picturePixels(menu, 3.5).convertToFormat(QImage::Format_ARGB32_Premultiplied),
              drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied));
-}
-
-void AssetsTest::readyPixelsDrawnInBands_data()
-{
-    QTest::addColumn<QString>("asset");
-    QTest::addColumn<QSize>("size");
-    QTest::addColumn<qreal>("ratio");
-    QTest::addColumn<QRect>("clip"); // within the picture, in device pixels
-    // Compressed: the last band is a part one at 1x and 3x; the clip starts and
-    // ends mid-band. Raw, read in place.
-    QTest::newRow("menu at 1x, whole") << "menu-picture" << QSize(120, 200) << 1.0 << QRect(0, 0, 120, 200);
-    QTest::newRow("menu at 1.5x, cut as its box cuts it")
-        << "menu-picture" << QSize(120, 200) << 1.5 << QRect(0, 12, 180, 276);
-    QTest::newRow("menu at 3x, a strip") << "menu-picture" << QSize(120, 200) << 3.0 << QRect(30, 25, 100, 47);
-    // A repaint whose last row is a band's first: that row is drawn too.
-    const int band1x = pixelsBandRows(120), band15x = pixelsBandRows(180);
-    QTest::newRow("menu at 1x, ending on a band's first row") << "menu-picture" << QSize(120, 200) << 1.0 << QRect(0, 0, 120, band1x + 1);
-    QTest::newRow("menu at 1.5x, from mid-band to a band's first row")
-        << "menu-picture" << QSize(120, 200) << 1.5 << QRect(0, 10, 180, 2 * band15x + 1 - 10);
-    QTest::newRow("board at 2x, cut as its box cuts it") << "board-picture" << QSize(415, 303) << 2.0 << QRect(191, 103, 448, 400);
-}
-
-void AssetsTest::readyPixelsDrawnInBands()
-{
-    QFETCH(QString, asset);
-    QFETCH(QSize, size);
-    QFETCH(qreal, ratio);
-    QFETCH(QRect, clip);
-    // Drawn band by band and cut to the clip, the picture is what its whole
-    // pixels give, and nothing lands outside the clip.
-    const QPoint topLeft(3, 2);
-    const QSize canvasSize = readyPixelsSize(size, ratio) + QSize(6, 4);
-    QImage banded(canvasSize, QImage::Format_ARGB32_Premultiplied), whole(banded.size(), banded.format());
-    banded.fill(Qt::magenta);
-    whole.fill(Qt::magenta);
-    {
-        QPainter painter(&banded);
-        painter.setClipRect(clip.translated(topLeft));
-        QVERIFY(drawReadyPixels(painter, topLeft, asset, size, ratio));
-    }
-    {
-        QPainter painter(&whole);
-        painter.setClipRect(clip.translated(topLeft));
-        painter.drawImage(topLeft, picturePixels(asset, size, ratio));
-    }
-    QCOMPARE(banded, whole);
-    QVERIFY(banded.pixelColor(clip.translated(topLeft).bottomRight() + QPoint(1, 1)) == QColor(Qt::magenta));
-}
-
-void AssetsTest::storedBytesHaveOneOrderOnEveryMachine()
-{
-    // The board's rows, stored raw: little-endian header fields, and each
-    // pixel blue, green, red, alpha, whatever the machine that built them.
-    const QSize size(415, 303);
-    const qreal ratio = 2;
-    const QResource stored(QLatin1String(":/pictures/") + readyPixelsPath(QStringLiteral("board-picture"), ratio));
-    QVERIFY(stored.isValid() && stored.size() > qint64(sizeof(PixelsHeader)));
-    const uchar* bytes = stored.data();
-    const auto field = [bytes](int n) {
-        const uchar* at = bytes + 4 + 4 * n;
-        return int(at[0] | at[1] << 8 | at[2] << 16 | quint32(at[3]) << 24);
-    };
-    const QRect kept = shownPart(size, {224, 200}, ratio);
-    QCOMPARE(QByteArray(reinterpret_cast<const char*>(bytes), 4), QByteArray("ZPX4"));
-    QCOMPARE(QRect(field(2), field(3), field(0), field(1)), kept);
-    const QImage drawn = renderSvg(QStringLiteral(":/assets/board-picture.svg"), size, ratio).toImage();
-    const QPoint last(kept.width() - 1, kept.height() - 1);
-    for (const QPoint at : {QPoint(0, 0), QPoint(kept.width() / 2, kept.height() / 3), last}) {
-        const uchar* pixel = bytes + sizeof(PixelsHeader) + (qsizetype(at.y()) * kept.width() + at.x()) * 4;
-        const QRgb expected = drawn.pixel(kept.topLeft() + at);
-        QCOMPARE(QList<int>({pixel[0], pixel[1], pixel[2], pixel[3]}),
-                 QList<int>({qBlue(expected), qGreen(expected), qRed(expected), qAlpha(expected)}));
-    }
 }
 
 void AssetsTest::iconsCarryTheirSizes()
@@ -240,22 +139,62 @@ void AssetsTest::iconsCarryTheirSizes()
     }
 }
 
-void AssetsTest::cursorsKeepTheirHotspotAtEveryScale_data()
+void AssetsTest::cursorsFollowTheDesktop_data()
 {
     QTest::addColumn<QCursor>("cursor");
-    QTest::addColumn<QPoint>("hotspot");
-    QTest::newRow("screen cursor") << screenCursor() << QPoint(0, 0);
-    QTest::newRow("link cursor") << linkCursor() << QPoint(12, 1);
+    QTest::addColumn<Picture>("picture");
+    QTest::addColumn<QPoint>("hotspot"); // in the design's 32 x 32
+    QTest::newRow("screen cursor") << screenCursor() << pictures::screenCursor << QPoint(0, 0);
+    QTest::newRow("link cursor") << linkCursor() << pictures::linkCursor << QPoint(12, 1);
+    QTest::newRow("globe cursor") << globeCursor() << pictures::globeIcon << QPoint(16, 16);
 }
 
-void AssetsTest::cursorsKeepTheirHotspotAtEveryScale()
+void AssetsTest::cursorsFollowTheDesktop()
 {
     QFETCH(QCursor, cursor);
+    QFETCH(Picture, picture);
     QFETCH(QPoint, hotspot);
-    const qreal ratio = qApp->devicePixelRatio();
-    QCOMPARE(cursor.hotSpot(), hotspot);
-    QCOMPARE(cursor.pixmap().devicePixelRatio(), ratio);
-    QCOMPARE(cursor.pixmap().size(), QSize(32, 32) * ratio);
+    // 32 x 32 at the screen's ratio, or as large as the desktop asks, by
+    // XCURSOR_SIZE or, on X, by the Xcursor.size resource, which the run that
+    // sets it also gives as ZELMO_TEST_CURSOR_SIZE: drawn from the picture's
+    // pixels at that size, and its hotspot where it falls on them.
+    const qreal screen = qApp->devicePixelRatio();
+    const int asked = qEnvironmentVariableIsSet("ZELMO_TEST_CURSOR_SIZE") ? qEnvironmentVariableIntValue("ZELMO_TEST_CURSOR_SIZE")
+                                                                           : qEnvironmentVariableIntValue("XCURSOR_SIZE");
+    const int size = std::max(qRound(picture.size.width() * screen), asked);
+    const qreal ratio = qreal(size) / picture.size.width();
+    QCOMPARE(cursor.pixmap().size(), QSize(size, size));
+    QCOMPARE(cursor.pixmap().devicePixelRatio(), screen);
+    QImage drawn = cursor.pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    drawn.setDevicePixelRatio(1);
+    QCOMPARE(drawn, picturePixels(picture, ratio).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    // In logical pixels, but on X in the pixmap's own, which Qt's X platform hands on as they stand.
+    const qreal spotScale = QGuiApplication::platformName() == QLatin1String("xcb") ? 1.0 : screen;
+    const QPointF spot = QPointF(cursor.hotSpot()) * spotScale - QPointF(hotspot) * ratio;
+    QVERIFY2(qAbs(spot.x()) <= spotScale / 2 && qAbs(spot.y()) <= spotScale / 2,
+             qPrintable(QStringLiteral("%1,%2").arg(cursor.hotSpot().x()).arg(cursor.hotSpot().y())));
+#ifdef ZELMO_TEST_XFIXES
+    // What the X server shows over a window with that cursor.
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->display())
+        return;
+    QWidget window;
+    window.setCursor(cursor);
+    window.setGeometry(0, 0, 200, 200);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    Display* display = x11->display();
+    XWarpPointer(display, None, Window(window.winId()), 0, 0, 0, 0, 100, 100);
+    XSync(display, False);
+    XFixesCursorImage* shown = XFixesGetCursorImage(display);
+    QVERIFY(shown);
+    const QSize shownSize(shown->width, shown->height);
+    const QPoint shownSpot(shown->xhot, shown->yhot);
+    XFree(shown);
+    QCOMPARE(shownSize, QSize(size, size));
+    QVERIFY2((QPointF(shownSpot) - QPointF(hotspot) * ratio).manhattanLength() <= 1,
+             qPrintable(QStringLiteral("%1,%2").arg(shownSpot.x()).arg(shownSpot.y())));
+#endif
 }
 
 void AssetsTest::designFontsResolve_data()

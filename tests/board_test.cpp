@@ -5,14 +5,19 @@
 #include <QLabel>
 #include <QLocale>
 #include <QRadioButton>
+#include <QSet>
 #include <QAccessible>
+#include <QDesktopServices>
 #include <QFocusEvent>
 #include <QTest>
 
+#include <algorithm>
 #include <map>
 
 #include "engine/texts.h"
 #include "fakes/game_rig.h"
+#include "fakes/url_catcher.h"
+#include "shell/settings.h"
 
 using namespace zelmo;
 using fakes::GameRig;
@@ -53,6 +58,27 @@ struct BoardRig : GameRig {
         std::swap(guess[1], guess[2]);
         return guess;
     }
+    // The first guess that scores these counts against the secret.
+    QString guessScoring(int cows, int bulls, int digits = 4)
+    {
+        const QString hidden = secret(digits);
+        const GameVariant& variant = variantWithDigits(digits);
+        for (int number = variant.lowerBound; number <= variant.upperBound; ++number) {
+            const QString guess = QString::number(number);
+            if (QSet<QChar>(guess.begin(), guess.end()).size() != digits)
+                continue;
+            int same = 0, shared = 0;
+            for (int i = 0; i < digits; ++i) {
+                same += guess[i] == hidden[i];
+                shared += hidden.contains(guess[i]);
+            }
+            if (same == cows && shared - same == bulls)
+                return guess;
+        }
+        qFatal("no guess scores %d and %d", cows, bulls);
+    }
+    // What screen readers meet as the history: the frame's accessible interface.
+    QAccessibleInterface* history() { return QAccessible::queryAccessibleInterface(find(names::board.historyFrame)); }
     QString secret(int digits = 4)
     {
         QString secret;
@@ -79,6 +105,19 @@ private slots:
     void focusBackInInputWithTextSelected_data();
     void focusBackInInputWithTextSelected();
     void verdictIsSaidToScreenReaders();
+    void verdictIsSpokenInRussianLetters_data();
+    void verdictIsSpokenInRussianLetters();
+    void historyRowSaysWhatItMeans_data();
+    void historyRowSaysWhatItMeans();
+    void historyIsReadAsThePlacesOfThePageShown_data();
+    void historyIsReadAsThePlacesOfThePageShown();
+    void tabCommitsWithoutPassingAnotherControl();
+    void entryIsReadAsOneRunOfText();
+    void entrySaysHowManyDigits_data();
+    void entrySaysHowManyDigits();
+    void optionsAreLabelledByTheirHeading();
+    void linksAreLinksThatOpen_data();
+    void linksAreLinksThatOpen();
     void conversion_data();
     void conversion();
     void textThatIsNoNumberLeavesTheEngineAlone();
@@ -293,7 +332,8 @@ void BoardTest::verdictIsSaidToScreenReaders()
     for (int n = 0; n < guesses.size(); ++n) {
         rig.enter(guesses[n]);
         QCOMPARE(counter.shown, n + 1);
-        QCOMPARE(QAccessible::queryAccessibleInterface(notice)->text(QAccessible::Name), rig.text(names::board.verdictBox));
+        QCOMPARE(QAccessible::queryAccessibleInterface(notice)->text(QAccessible::Name),
+                 QString::fromStdString(spokenText(rig.text(names::board.verdictBox).toStdString())));
         QCOMPARE(QApplication::focusWidget(), rig.inp());
     }
     QCOMPARE(rig.text(names::board.verdictBox), QStringLiteral("ВЫ УГАДАЛИ ЧИСЛО ЗА 2 ПОПЫТОК!"));
@@ -519,6 +559,243 @@ void BoardTest::choiceSurvivesVisits()
         if (other.digits != digits)
             QCOMPARE(rig.game.engine.state(other).attempt, 0);
     }
+}
+
+namespace {
+
+// What the board's notice last said to screen readers.
+QString noticeSaid(GameRig& rig)
+{
+    for (QWidget* child : rig.window(ScreenId::GameBoard)->findChildren<QWidget*>()) {
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(child);
+        if (node->role() == QAccessible::Notification)
+            return node->text(QAccessible::Name);
+    }
+    qFatal("the board has no notice");
+}
+
+bool hasLatinLetter(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter() && c.script() == QChar::Script_Latin; });
+}
+
+} // namespace
+
+void BoardTest::verdictIsSpokenInRussianLetters_data()
+{
+    QTest::addColumn<int>("cows");
+    QTest::addColumn<int>("bulls");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("spoken");
+    // The design's Latin "a" in " коровa и " is shown, never said.
+    const QString latin = QStringLiteral("У вас 1 коров") + QChar(0x61);
+    QTest::newRow("one cow, no bull") << 1 << 0 << latin + QStringLiteral(" и 0 быков.") << QStringLiteral("У вас 1 корова и 0 быков.");
+    QTest::newRow("one cow, two bulls") << 1 << 2 << latin + QStringLiteral(" и 2 быка.") << QStringLiteral("У вас 1 корова и 2 быка.");
+    QTest::newRow("one cow, three bulls") << 1 << 3 << latin + QStringLiteral(" и 3 быка.") << QStringLiteral("У вас 1 корова и 3 быка.");
+    QTest::newRow("one cow, one bull") << 1 << 1 << QStringLiteral("У вас 1 корова и 1 бык. ") << QStringLiteral("У вас 1 корова и 1 бык. ");
+    QTest::newRow("no cow, two bulls") << 0 << 2 << QStringLiteral("У вас 0 коров и 2 быка.") << QStringLiteral("У вас 0 коров и 2 быка.");
+}
+
+void BoardTest::verdictIsSpokenInRussianLetters()
+{
+    QFETCH(int, cows);
+    QFETCH(int, bulls);
+    QFETCH(QString, shown);
+    QFETCH(QString, spoken);
+    BoardRig rig;
+    rig.enter(rig.guessScoring(cows, bulls));
+    QCOMPARE(rig.text(names::board.verdictBox), shown);
+    QCOMPARE(noticeSaid(rig), spoken);
+    QVERIFY(!hasLatinLetter(noticeSaid(rig)));
+    // Flat review reads the verdict box itself.
+    QAccessibleTextInterface* box = QAccessible::queryAccessibleInterface(rig.find(names::board.verdictBox))->textInterface();
+    QCOMPARE(box->text(0, box->characterCount()), spoken);
+}
+
+void BoardTest::historyRowSaysWhatItMeans_data()
+{
+    QTest::addColumn<int>("attempt");
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("one and one") << 3 << "1234 - 1; 1" << "Попытка 3: 1234, 1 корова, 1 бык";
+    QTest::newRow("none") << 1 << "5678 - 0; 0" << "Попытка 1: 5678, 0 коров, 0 быков";
+    QTest::newRow("two and three") << 9 << "12345 - 2; 3" << "Попытка 9: 12345, 2 коровы, 3 быка";
+    QTest::newRow("four and none") << 12 << "56789 - 4; 0" << "Попытка 12: 56789, 4 коровы, 0 быков";
+    QTest::newRow("five bulls") << 2 << "12345 - 0; 5" << "Попытка 2: 12345, 0 коров, 5 быков";
+    QTest::newRow("five cows, a win") << 26 << "98765 - 5; 0" << "Попытка 26: 98765, 5 коров, 0 быков";
+    QTest::newRow("one cow, two bulls") << 14 << "102 - 1; 2" << "Попытка 14: 102, 1 корова, 2 быка";
+    QTest::newRow("empty") << 3 << "" << "Попытка 3: пусто";
+    QTest::newRow("not the engine's") << 27 << "old 27" << "Попытка 27: old 27";
+}
+
+void BoardTest::historyRowSaysWhatItMeans()
+{
+    QFETCH(int, attempt);
+    QFETCH(QString, row);
+    QFETCH(QString, spoken);
+    QCOMPARE(QString::fromStdString(spokenHistoryRow(attempt, row.toStdString())), spoken);
+}
+
+void BoardTest::historyIsReadAsThePlacesOfThePageShown_data()
+{
+    // Guesses made, the arrows clicked, then the place asked and the row it says.
+    QTest::addColumn<int>("guesses");
+    QTest::addColumn<QStringList>("arrows");
+    QTest::addColumn<int>("place");
+    QTest::addColumn<int>("row");
+    QTest::newRow("page 1, first place") << 14 << QStringList() << 1 << 1;
+    QTest::newRow("page 1, last place") << 14 << QStringList() << 13 << 13;
+    QTest::newRow("page 2, first place") << 14 << QStringList{"board.nextPageButton"} << 1 << 14;
+    QTest::newRow("page 2, an empty place") << 14 << QStringList{"board.nextPageButton"} << 2 << 15;
+    QTest::newRow("page 2, last place") << 26 << QStringList{"board.nextPageButton"} << 13 << 26;
+    QTest::newRow("back to page 1") << 14 << QStringList{"board.nextPageButton", "board.previousPageButton"} << 1 << 1;
+    QTest::newRow("a new game on page 2") << 0 << QStringList{"board.nextPageButton", "new game"} << 1 << 14;
+}
+
+void BoardTest::historyIsReadAsThePlacesOfThePageShown()
+{
+    QFETCH(int, guesses);
+    QFETCH(QStringList, arrows);
+    QFETCH(int, place);
+    QFETCH(int, row);
+    BoardRig rig;
+    rig.enter(rig.wrongGuess());
+    for (int n = 1; n < guesses; ++n)
+        rig.enter(rig.wrongGuess());
+    QAccessibleInterface* history = rig.history();
+    QCOMPARE(history->role(), QAccessible::List);
+    QCOMPARE(history->text(QAccessible::Name), QStringLiteral("Попытки"));
+    QAccessibleInterface* asked = history->child(place - 1);
+    for (const QString& arrow : arrows) {
+        if (arrow == QLatin1String("new game")) {
+            rig.click(names::board.exitButton);
+            rig.click(names::menu.newGameButton);
+        } else {
+            rig.click(names::controlLabelled(arrow));
+        }
+    }
+    // The same place, never hidden, says the row of the page that the arrows showed.
+    QCOMPARE(history->child(place - 1), asked);
+    QVERIFY(!asked->state().invisible);
+    QCOMPARE(asked->role(), QAccessible::ListItem);
+    QCOMPARE(asked->text(QAccessible::Name),
+             QString::fromStdString(spokenHistoryRow(row, rig.text(names::board.historyRow(row)).toStdString())));
+    QCOMPARE(asked->rect().topLeft(), rig.find(names::board.rowLabel(place))->mapToGlobal(QPoint()));
+    // Neither the boxes nor their numbers are met apart from their places.
+    for (int i = 0; i < history->childCount(); ++i) {
+        QObject* control = history->child(i)->object();
+        QVERIFY(!control || !control->objectName().startsWith(QLatin1String("TextBox")));
+        QVERIFY(!control || !control->objectName().startsWith(QLatin1String("Label")));
+    }
+}
+
+void BoardTest::tabCommitsWithoutPassingAnotherControl()
+{
+    // A screen reader announces every control that the focus passes by.
+    BoardRig rig;
+    rig.type(rig.wrongGuess());
+    QList<QWidget*> focused;
+    QObject listening;
+    connect(qApp, &QApplication::focusChanged, &listening, [&](QWidget*, QWidget* now) { focused << now; });
+    QTest::keyClick(rig.inp(), Qt::Key_Tab);
+    QCOMPARE(focused, QList<QWidget*>());
+    QCOMPARE(QApplication::focusWidget(), rig.inp());
+    QCOMPARE(rig.state().attempt, 2);
+    QCOMPARE(rig.inp()->selectedText(), rig.wrongGuess());
+    // Without an edit, Tab goes on to the next control.
+    QTest::keyClick(rig.inp(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), rig.find(names::board.exitButton));
+    QCOMPARE(rig.state().attempt, 2);
+}
+
+void BoardTest::entryIsReadAsOneRunOfText()
+{
+    // A screen reader reads the line run by run: a run that ends where it starts drops a character.
+    BoardRig rig;
+    rig.type(QStringLiteral("1234"));
+    rig.inp()->selectAll();
+    QAccessibleTextInterface* entry = QAccessible::queryAccessibleInterface(rig.inp())->textInterface();
+    QCOMPARE(entry->text(0, entry->characterCount()), QStringLiteral("1234"));
+    for (int offset = 0; offset < entry->characterCount(); ++offset) {
+        int start = -1, end = -1;
+        entry->attributes(offset, &start, &end);
+        QVERIFY2(start <= offset && offset < end, qPrintable(QStringLiteral("%1: %2-%3").arg(offset).arg(start).arg(end)));
+    }
+    int start = -1, end = -1;
+    entry->selection(0, &start, &end);
+    QCOMPARE(QPair(start, end), QPair(0, 4));
+}
+
+void BoardTest::entrySaysHowManyDigits_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+    QTest::addColumn<QString>("word");
+    QTest::newRow("three") << 4 << 3 << "трёх";
+    QTest::newRow("four") << 5 << 4 << "четырёх";
+    QTest::newRow("five") << 3 << 5 << "пяти";
+}
+
+void BoardTest::entrySaysHowManyDigits()
+{
+    QFETCH(int, first);
+    QFETCH(int, second);
+    QFETCH(QString, word);
+    // A game of another variant first: the board says the digits of the game on it.
+    BoardRig rig(first);
+    rig.click(names::board.exitButton);
+    rig.click(names::menu.optionsButton);
+    rig.click(names::kDigitOptions[variantWithDigits(second).index]);
+    rig.click(names::options.backButton);
+    rig.click(names::menu.newGameButton);
+    QCOMPARE(QAccessible::queryAccessibleInterface(rig.inp())->text(QAccessible::Description),
+             QStringLiteral("Число из %1 разных цифр; Enter — проверить").arg(word));
+}
+
+void BoardTest::optionsAreLabelledByTheirHeading()
+{
+    GameRig rig;
+    for (const names::Control& name : names::kDigitOptions) {
+        QStringList labels;
+        for (const auto& [label, relation] : QAccessible::queryAccessibleInterface(rig.find(name))->relations(QAccessible::Label))
+            labels << label->text(QAccessible::Name);
+        QCOMPARE(labels, QStringList{QStringLiteral("Играть с числами:")});
+    }
+}
+
+void BoardTest::linksAreLinksThatOpen_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<ScreenId>("opens");
+    QTest::newRow("the menu's site link") << "menu.siteLink" << QString::fromUtf8(settings::Site2LinkText) << ScreenId::Site2;
+    QTest::newRow("the first site") << "about.site1Link" << QString::fromUtf8(settings::Site1LinkText) << ScreenId::Site1;
+    QTest::newRow("the second site") << "about.site2Link" << QString::fromUtf8(settings::Site2LinkText) << ScreenId::Site2;
+    QTest::newRow("the e-mail") << "about.mailLink" << QString::fromUtf8(settings::MailText) << ScreenId::Mail;
+}
+
+void BoardTest::linksAreLinksThatOpen()
+{
+    QFETCH(QString, link);
+    QFETCH(QString, text);
+    QFETCH(ScreenId, opens);
+    fakes::UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &catcher, "handle");
+    GameRig rig;
+    const names::Control control = names::controlLabelled(link);
+    if (control.screen == ScreenId::About)
+        rig.click(names::menu.authorsButton);
+    QWidget* label = rig.find(control);
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(label);
+    QCOMPARE(node->role(), QAccessible::Link);
+    QCOMPARE(node->text(QAccessible::Name), text);
+    QVERIFY(!label->focusPolicy()); // no Tab stop: the design's tab order stays
+    QVERIFY(node->actionInterface());
+    QVERIFY(node->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    QVERIFY(!rig.game.screens.isVisible(opens));
+    node->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(rig.game.screens.isVisible(opens) || (opens == ScreenId::Mail && !catcher.urls.isEmpty()));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
 }
 
 QTEST_MAIN(BoardTest)

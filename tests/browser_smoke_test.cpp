@@ -13,8 +13,10 @@
 
 #include "shell/settings.h"
 #include "support/names.h"
+#include "support/patience.h"
 
 using zelmo::ScreenId;
+using zelmo::test::kPatienceMs;
 namespace names = zelmo::names;
 
 namespace {
@@ -82,22 +84,22 @@ void BrowserSmokeTest::reportsItsWindowAndEndsWithItsParent()
     // Its report comes on standard output; what the web engine says on standard
     // error goes to the test's own log, where a pipe nobody reads cannot fill and stall it.
     helper.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    helper.setProgram(QStringLiteral(ZELMO_BROWSER_HELPER));
+    helper.setProgram(QStringLiteral(ZELMO_BROWSER_PROBE));
     helper.setArguments(options << window);
     helper.start();
-    QVERIFY(helper.waitForStarted(10000));
+    QVERIFY(helper.waitForStarted(kPatienceMs));
 
     // First the line that tells the game that the window is up, then the report.
     const QByteArray shown("zelmo-browser: window shown\n");
     QByteArray said;
-    QTRY_VERIFY_WITH_TIMEOUT((said += helper.readAllStandardOutput()).indexOf('\n', shown.size()) > 0, 90000);
+    QTRY_VERIFY_WITH_TIMEOUT((said += helper.readAllStandardOutput()).indexOf('\n', shown.size()) > 0, kPatienceMs);
     QVERIFY2(said.startsWith(shown), said.constData());
     const QByteArray line = said.mid(shown.size(), said.indexOf('\n', shown.size()) - shown.size());
     QVERIFY2(line.startsWith(report), line.constData());
 
     // The game's end of the helper's input closing is how the helper learns that the game is gone.
     helper.closeWriteChannel();
-    QVERIFY(helper.waitForFinished(20000));
+    QVERIFY(helper.waitForFinished(kPatienceMs));
     QCOMPARE(helper.exitStatus(), QProcess::NormalExit);
 }
 

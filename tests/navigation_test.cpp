@@ -9,23 +9,46 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <functional>
+
 #include "fakes/game_rig.h"
 #include "fakes/url_catcher.h"
+#include "shell/kit/first_frame.h"
 #include "shell/kit/message_box.h"
 #include "shell/settings.h"
 #include "shell/sites/site_windows.h"
+#include "support/patience.h"
 
 using namespace zelmo;
 using fakes::GameRig;
 
 using fakes::UrlCatcher;
+using test::kPatienceMs;
 
 namespace {
 
-// Under Weston's XWayland the window manager answers each window in turn, and
-// after the tours of the steps table it can be seconds behind: the windows of
-// a later test are mapped only once it has caught up.
-constexpr int kExposeTimeoutMs = 30000;
+// Runs `work` with the first MessageDialog shown from now on, once the event
+// loop that shows it (a modal box's own) takes up its next event.
+class OnMessageDialogShown : public QObject {
+public:
+    explicit OnMessageDialogShown(std::function<void(MessageDialog*)> work) : work(std::move(work))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (auto* box = qobject_cast<MessageDialog*>(watched); box && event->type() == QEvent::Show) {
+            qApp->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this, box] { work(box); });
+        }
+        return false;
+    }
+
+private:
+    std::function<void(MessageDialog*)> work;
+};
 
 // Writes down, in order, each screen that is shown or hidden, each new game and the end.
 class StepLog : public QObject {
@@ -189,10 +212,14 @@ void NavigationTest::steps()
 
 void NavigationTest::startUpMakesTheMenuAlone()
 {
-    // Also once the menu is on screen and the idle work after its first frame is done.
+    // Also once the menu is on screen and the idle work after its first frame is done:
+    // work queued after the same frame, once that frame's own has run, comes after it.
     GameRig rig;
-    QVERIFY(QTest::qWaitForWindowExposed(rig.window(ScreenId::MainMenu), kExposeTimeoutMs));
-    QTest::qWait(50);
+    QWidget* menu = rig.window(ScreenId::MainMenu);
+    bool idleWorkDone = false;
+    afterFirstFrame(menu, [&] { QTimer::singleShot(0, menu, [&] { idleWorkDone = true; }); });
+    QVERIFY(QTest::qWaitForWindowExposed(menu, kPatienceMs));
+    QTRY_VERIFY_WITH_TIMEOUT(idleWorkDone, kPatienceMs);
     for (ScreenId id : kAllScreens)
         QCOMPARE(rig.game.screens.exists(id), id == ScreenId::MainMenu);
 }
@@ -299,8 +326,10 @@ void NavigationTest::realMessageBoxes()
     QWidget* window = game.screens.instance(button.screen).localWindow();
     // The box stands over the active window. A Wayland compositor activates none
     // for a test, and Weston's XWayland not always: the owner is then unknown.
-    const bool activates = QGuiApplication::platformName() != QLatin1String("wayland") && QTest::qWaitForWindowActive(window);
-    QVERIFY(activates || QTest::qWaitForWindowExposed(window, kExposeTimeoutMs));
+    // Under XWayland the window manager answers each window in turn, and after
+    // the tours of the steps table it can be seconds behind.
+    const bool activates = QGuiApplication::platformName() != QLatin1String("wayland") && QTest::qWaitForWindowActive(window, kPatienceMs);
+    QVERIFY(activates || QTest::qWaitForWindowExposed(window, kPatienceMs));
     if (QGuiApplication::platformName() == QLatin1String("offscreen"))
         QVERIFY(activates);
 
@@ -316,13 +345,8 @@ void NavigationTest::realMessageBoxes()
         QString spokenName;
         bool focused = false, closed = false;
     } seen;
-    QTimer reader;
-    connect(&reader, &QTimer::timeout, this, [&] {
-        auto* box = qobject_cast<MessageDialog*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        reader.stop();
-        seen.box = true;
+    OnMessageDialogShown reader([&](MessageDialog* box) {
+        seen.box = QApplication::activeModalWidget() == box;
         seen.icon = int(box->icon());
         seen.iconDrawn = !box->iconPixmap().isNull();
         seen.caption = box->windowTitle();
@@ -337,9 +361,10 @@ void NavigationTest::realMessageBoxes()
         }
         QAbstractButton* ok = box->buttons()->button(QDialogButtonBox::Ok);
         if (closeKey) {
-            // Keys go to the focused button, which the box has once it is the active window.
-            if (closeKey == Qt::Key_Space && activates)
-                (void)QTest::qWaitForWindowActive(box, 1000);
+            // Keys go to the focused button, which the box has once it is the active
+            // window itself (its QWindow counts as active while the form under it is).
+            if (activates)
+                (void)QTest::qWaitFor([box] { return box->isActiveWindow(); }, kPatienceMs);
             seen.focused = box->focusWidget() == ok;
             QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key(closeKey));
         } else if (ok) {
@@ -349,7 +374,6 @@ void NavigationTest::realMessageBoxes()
         if (!seen.closed)
             box->reject(); // so that the test goes on to fail
     });
-    reader.start(10);
     QTest::mouseClick(find(button), Qt::LeftButton);
 
     QVERIFY(seen.box);

@@ -3,6 +3,7 @@
 // The pictures as their boxes draw them: at their own size, centred and cut,
 // pixel for pixel the SVG's at any ratio.
 
+#include <QPainter>
 #include <QTest>
 
 #include "fakes/game_rig.h"
@@ -11,6 +12,7 @@
 
 using namespace zelmo;
 using fakes::GameRig;
+
 
 class PicturesTest : public QObject {
     Q_OBJECT
@@ -23,18 +25,16 @@ private slots:
 void PicturesTest::pictures_data()
 {
     QTest::addColumn<names::Control>("control");
-    QTest::addColumn<QString>("picture");
-    QTest::addColumn<QSize>("pictureSize");
+    QTest::addColumn<Picture>("picture");
 
-    QTest::newRow("main menu") << names::menu.picture << ":/assets/menu-picture.svg" << QSize(120, 200);
-    QTest::newRow("board") << names::board.picture << ":/assets/board-picture.svg" << QSize(415, 303);
+    QTest::newRow("main menu") << names::menu.picture << pictures::menuPicture;
+    QTest::newRow("board") << names::board.picture << pictures::boardPicture;
 }
 
 void PicturesTest::pictures()
 {
     QFETCH(names::Control, control);
-    QFETCH(QString, picture);
-    QFETCH(QSize, pictureSize);
+    QFETCH(Picture, picture);
 
     // Drawn at its own size, centred and cut to the box: inside the border,
     // the box shows the middle of the picture, pixel for pixel, at any ratio.
@@ -43,7 +43,7 @@ void PicturesTest::pictures()
     QVERIFY(box);
     const QImage shown = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const qreal ratio = shown.devicePixelRatio();
-    QImage svg = renderSvg(picture, pictureSize, ratio).toImage();
+    QImage svg = renderSvg(QStringLiteral(":/assets/%1.svg").arg(QLatin1String(picture.name)), picture.size, ratio).toImage();
     svg.setDevicePixelRatio(1);
     // Centred in the grab's own pixels, where the box starts on a whole one.
     QImage expected(shown.size(), QImage::Format_RGB32);

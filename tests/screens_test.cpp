@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSet>
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QWindow>
@@ -349,6 +350,21 @@ void ScreensTest::tabOrder()
     QCOMPARE(QApplication::focusWidget(), expected.front());
 }
 
+namespace {
+
+// Everything that screen readers meet below `node`, as they walk the accessible tree.
+void walk(QAccessibleInterface* node, QList<QAccessibleInterface*>& met)
+{
+    for (int i = 0; i < node->childCount(); ++i) {
+        if (QAccessibleInterface* child = node->child(i)) {
+            met << child;
+            walk(child, met);
+        }
+    }
+}
+
+} // namespace
+
 void ScreensTest::everyControlHasAnAccessibleName()
 {
     GameRig rig;
@@ -357,11 +373,23 @@ void ScreensTest::everyControlHasAnAccessibleName()
         QAccessibleInterface* screen = QAccessible::queryAccessibleInterface(window);
         QCOMPARE(screen->role(), QAccessible::Window);
         QCOMPARE(screen->text(QAccessible::Name), window->windowTitle());
+        QList<QAccessibleInterface*> met;
+        walk(screen, met);
+        QSet<QObject*> controls;
+        for (QAccessibleInterface* node : met) {
+            const QString objectName = node->object() ? node->object()->objectName() : QString();
+            controls << node->object();
+            // A control's own parts, and the notice, which is named by what it says, go unnamed.
+            if (node->object() && objectName.isEmpty())
+                continue;
+            QVERIFY2(!node->text(QAccessible::Name).trimmed().isEmpty(), qPrintable(objectName));
+        }
+        // Every control is met, but the history's boxes and their numbers, whose places speak for them.
         for (QWidget* child : window->findChildren<QWidget*>()) {
-            if (child->objectName().isEmpty())
-                continue; // a control's own parts
-            QAccessibleInterface* control = QAccessible::queryAccessibleInterface(child);
-            QVERIFY2(!control->text(QAccessible::Name).trimmed().isEmpty(), qPrintable(child->objectName()));
+            const QString name = child->objectName();
+            const bool row = id == ScreenId::GameBoard && (name.startsWith(QLatin1String("TextBox")) || name.startsWith(QLatin1String("Label")));
+            if (!name.isEmpty() && !row)
+                QVERIFY2(controls.contains(child), qPrintable(name));
         }
     }
     // The options keep their exclusivity by hand; a screen reader still hears option buttons.
@@ -371,8 +399,8 @@ void ScreensTest::everyControlHasAnAccessibleName()
         QCOMPARE(bool(option->state().checked), name.objectName == names::options.fourDigits.objectName);
     }
     // Where the caption alone says too little, a description says what it is for.
-    for (const names::Control& name : {names::board.nextPageButton, names::board.previousPageButton, names::board.historyRow(1),
-                                       names::board.historyRow(26), names::board.verdictBox, names::board.entryBox}) {
+    for (const names::Control& name : {names::board.nextPageButton, names::board.previousPageButton, names::board.verdictBox,
+                                       names::board.entryBox}) {
         QWidget* control = rig.find(name);
         QVERIFY2(!QAccessible::queryAccessibleInterface(control)->text(QAccessible::Description).isEmpty(), name.label);
     }

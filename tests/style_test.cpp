@@ -10,6 +10,7 @@
 #include "fakes/game_rig.h"
 #include "shell/kit/message_box.h"
 #include "shell/style/classic_style.h"
+#include "shell/style/readable_colour.h"
 #include "support/drawn.h"
 #include "support/names.h"
 
@@ -45,6 +46,8 @@ private slots:
     void edgeColoursByRole_data();
     void edgeColoursByRole();
     void chosenDotScales();
+    void readableShade_data();
+    void readableShade();
     void focusMarkShows();
     void informationIconIsSharp();
 };
@@ -173,6 +176,58 @@ void StyleTest::chosenDotScales()
     QVERIFY2(width >= qRound(4 * ratio) - 2 && width <= qRound(4 * ratio) + 1, qPrintable(QString::number(width)));
 }
 
+void StyleTest::readableShade_data()
+{
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<QColor>("background");
+    const QColor pink(0xFF, 0x80, 0x80), cream(0xFF, 0xFF, 0xC0), dusk(0x7F, 0x7F, 0x7F), navy(0, 0, 0x40);
+    QTest::newRow("Qt's highlight on the about screen's pink") << QColor(0x30, 0x8c, 0xc6) << pink;
+    QTest::newRow("a pale highlight on the menu's buttons") << QColor(0xff, 0xd0, 0xd0) << cream;
+    QTest::newRow("greyed-out red on dusk's window-background") << QColor(0xBF, 0x40, 0x40) << dusk;
+    QTest::newRow("a dark highlight on navy") << QColor(0x15, 0x53, 0x9e) << navy;
+    QTest::newRow("a dark olive on navy") << QColor(0x40, 0x40, 0) << navy;
+    QTest::newRow("readable as it is") << QColor(0, 0, 0x80) << cream;
+    QTest::newRow("white on the menu's buttons") << QColor(Qt::white) << cream;
+    QTest::newRow("a near-white on pink") << QColor(0xfd, 0xfd, 0xfc) << pink;
+    QTest::newRow("a grey on navy") << QColor(0x30, 0x30, 0x30) << navy;
+    QTest::newRow("Adwaita's translucent shadow on the board") << QColor(0, 0, 0, 0x19) << QColor(0xFF, 0xFF, 0x80);
+}
+
+void StyleTest::readableShade()
+{
+    QFETCH(QColor, colour);
+    QFETCH(QColor, background);
+    const QColor shade = readableOn(colour, background);
+    auto over = [&](const QColor& drawn) { // as it lands on the background
+        const qreal a = drawn.alphaF();
+        return QColor::fromRgbF(float(drawn.redF() * a + background.redF() * (1 - a)), float(drawn.greenF() * a + background.greenF() * (1 - a)),
+                                float(drawn.blueF() * a + background.blueF() * (1 - a)));
+    };
+    const double reads = contrastRatio(over(shade), background);
+    const QByteArray shown = shade.name(QColor::HexArgb).toLatin1() + " at " + QByteArray::number(reads, 'f', 2) + ":1";
+    QVERIFY2(reads >= kReadableContrast, shown);
+    if (contrastRatio(over(colour), background) >= kReadableContrast) {
+        QCOMPARE(shade, colour);
+        return;
+    }
+    const QColor drawn = over(colour).toHsl();
+    const int chroma = std::max({drawn.red(), drawn.green(), drawn.blue()}) - std::min({drawn.red(), drawn.green(), drawn.blue()});
+    const bool darker = contrastRatio(Qt::black, background) >= contrastRatio(Qt::white, background);
+    if (chroma < 32) {
+        // No hue to keep: a grey would look greyed out.
+        QCOMPARE(shade, darker ? QColor(Qt::black) : QColor(Qt::white));
+        return;
+    }
+    // The colour's own hue and saturation, only its lightness moved ...
+    const QColor hsl = shade.toHsl();
+    QVERIFY2(std::abs(hsl.hslHue() - drawn.hslHue()) <= 1 && std::abs(hsl.hslSaturation() - drawn.hslSaturation()) <= 2, shown);
+    QVERIFY2(darker ? hsl.lightness() < drawn.lightness() : hsl.lightness() > drawn.lightness(), shown);
+    // ... and no further than it takes: one step back towards the colour reads below the target.
+    const QColor back = QColor::fromHsl(drawn.hslHue(), drawn.hslSaturation(), hsl.lightness() + (darker ? 1 : -1));
+    QVERIFY2(contrastRatio(back, background) < kReadableContrast,
+             shown + ", one step back " + back.name().toLatin1() + " at " + QByteArray::number(contrastRatio(back, background), 'f', 2) + ":1");
+}
+
 void StyleTest::focusMarkShows()
 {
     GameRig rig;
@@ -191,14 +246,19 @@ void StyleTest::focusMarkShows()
     const QRect mark = option->style()->subElementRect(QStyle::SE_RadioButtonFocusRect, &styleOption, option);
     const QImage grab = option->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QColor ground = option->palette().color(QPalette::Window);
-    // Along the mark's left side, which lies clear of the text; a pixel either way
-    // allows for where the ratio rounds its line.
-    double best = 1;
-    for (qreal x = mark.left() - 1; x <= mark.left() + 1; x += 0.5) {
-        for (qreal y = mark.top() + 2; y <= mark.bottom() - 2; y += 0.5)
-            best = std::max(best, contrastRatio(pixelAt(grab, {x, y}), ground));
-    }
-    QVERIFY2(best >= 3.0, qPrintable(QStringLiteral("%1:1").arg(best, 0, 'f', 2)));
+    // Along the mark's left side and its bottom line, which lie clear of the
+    // text; a pixel either way allows for where the ratio rounds its line.
+    auto bestAlong = [&](QPointF from, QPointF to, QPointF across) {
+        double best = 1;
+        for (qreal t = 0; t <= 1; t += 1.0 / 64) {
+            for (qreal off = -1; off <= 1; off += 0.5)
+                best = std::max(best, contrastRatio(pixelAt(grab, from + (to - from) * t + across * off), ground));
+        }
+        return best;
+    };
+    const double left = bestAlong(QPointF(mark.left(), mark.top() + 2), QPointF(mark.left(), mark.bottom() - 2), {1, 0});
+    const double bottom = bestAlong(QPointF(mark.left() + 2, mark.bottom()), QPointF(mark.right() - 2, mark.bottom()), {0, 1});
+    QVERIFY2(left >= 3.0 && bottom >= 3.0, qPrintable(QStringLiteral("left %1:1, bottom %2:1").arg(left, 0, 'f', 2).arg(bottom, 0, 'f', 2)));
 }
 
 void StyleTest::informationIconIsSharp()

@@ -18,6 +18,7 @@
 #include "engine/texts.h"
 #include "shell/kit/appearance.h"
 #include "shell/kit/message_box.h"
+#include "shell/pictures/picture_files.h"
 #include "shell/pictures/pictures.h"
 #include "tests/support/names.h"
 
@@ -64,17 +65,17 @@ public:
 };
 
 // An asset on the colour it stands on, at its own size.
-void saveAsset(const QString& file, QSize size, const QColor& background)
+void saveAsset(const zelmo::Picture& picture, const QColor& background)
 {
     const qreal ratio = qApp->devicePixelRatio();
-    QPixmap canvas(size * ratio);
+    QPixmap canvas(zelmo::pixelSize(picture.size, ratio));
     canvas.setDevicePixelRatio(ratio);
     canvas.fill(background);
     QPainter painter(&canvas);
     // The pixels that the game draws, made at build time.
-    painter.drawImage(QRect(QPoint(), size), zelmo::picturePixels(file, size, ratio));
+    painter.drawImage(QRect(QPoint(), picture.size), zelmo::picturePixels(picture, ratio));
     painter.end();
-    save(canvas, QStringLiteral("asset-") + file);
+    save(canvas, QStringLiteral("asset-") + QLatin1String(picture.name));
 }
 
 } // namespace
@@ -111,16 +112,18 @@ int main(int argc, char* argv[])
     QDir().mkpath(outDir);
     suffix = QStringLiteral("@") + scale + QStringLiteral("x");
 
-    const QColor white(Qt::white);
-    saveAsset(QStringLiteral("program-icon"), {32, 32}, white);
-    saveAsset(QStringLiteral("sun-icon"), {32, 32}, white);
-    saveAsset(QStringLiteral("sun-icon-16"), {16, 16}, white);
-    saveAsset(QStringLiteral("globe-icon"), {32, 32}, white);
-    saveAsset(QStringLiteral("globe-icon-16"), {16, 16}, white);
-    saveAsset(QStringLiteral("screen-cursor"), {32, 32}, QColor(0x80, 0xFF, 0x80));
-    saveAsset(QStringLiteral("link-cursor"), {32, 32}, QColor(0xFF, 0x80, 0x80));
-    saveAsset(QStringLiteral("menu-picture"), {120, 200}, QColor(0x80, 0xFF, 0x80));
-    saveAsset(QStringLiteral("board-picture"), {415, 303}, white);
+    // Each on the colour it stands on in the game: the screen cursor and the
+    // menu's picture on the menu's green, the link cursor on the about
+    // screen's pink, the others on white.
+    for (const zelmo::Picture& picture : zelmo::pictures::all) {
+        const QByteArrayView name(picture.name);
+        QColor background(Qt::white);
+        if (name == zelmo::pictures::screenCursor.name || name == zelmo::pictures::menuPicture.name)
+            background = QColor(0x80, 0xFF, 0x80);
+        else if (name == zelmo::pictures::linkCursor.name)
+            background = QColor(0xFF, 0x80, 0x80);
+        saveAsset(picture, background);
+    }
 
     PicturedMessages messages;
     zelmo::SystemRandom random;

@@ -25,13 +25,15 @@ QAccessibleInterface* windowAccessible(const QString& className, QObject* object
 
 } // namespace
 
+void describeToScreenReaders(QAccessible::InterfaceFactory describe)
+{
+    // Qt keeps a factory once, however often it is installed.
+    QAccessible::installFactory(describe);
+}
+
 void describeWindowsToScreenReaders()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(windowAccessible);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    describeToScreenReaders(windowAccessible);
 }
 
 } // namespace zelmo

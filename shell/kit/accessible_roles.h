@@ -2,10 +2,39 @@
 // SPDX-FileCopyrightText: 2026 Zelmo team
 #pragma once
 
+#include <QAccessible>
+#include <QLatin1String>
+#include <QString>
+
 namespace zelmo {
 
+// Adds a way to describe our objects to screen readers: `describe` returns
+// the interface for an object it describes, else nullptr. Adding the same one
+// again does nothing.
+void describeToScreenReaders(QAccessible::InterfaceFactory describe);
+
+namespace detail {
+
+template <typename Interface, typename Object>
+QAccessibleInterface* describeAs(const QString& className, QObject* object)
+{
+    return className == QLatin1String(Object::staticMetaObject.className()) ? new Interface(static_cast<Object*>(object))
+                                                                            : nullptr;
+}
+
+} // namespace detail
+
+// Screen readers meet every object of class `Object`, and of its subclasses
+// that have no description of their own, as an `Interface` made from it.
+// Call it where such objects are made.
+template <typename Interface, typename Object>
+void describeToScreenReaders()
+{
+    describeToScreenReaders(&detail::describeAs<Interface, Object>);
+}
+
 // Makes screen readers see our top-level widgets as windows and our pictures
-// as images; once is enough.
+// as images.
 void describeWindowsToScreenReaders();
 
 } // namespace zelmo

@@ -21,7 +21,8 @@ namespace zelmo {
 // Style, fonts and Qt's own Russian texts, once at start.
 void installAppearance(QApplication& app);
 
-// Loads Tahoma and Webdings where they are installed (outside fontconfig's path).
+// Loads Tahoma and Webdings from their folder outside fontconfig's path
+// (ZELMO_FONTS_DIR, set at build time or in the environment), where they are.
 void installFonts();
 bool hasWebdings();
 // The installed family that stands for one of the design's families: itself,
@@ -33,6 +34,10 @@ QString resolvedFamily(const QString& family, int weight);
 // The design's font: family (resolved as above), size in points of 4/3 of a
 // form's pixel each, whatever the font DPI, weight.
 QFont formFont(const QString& family, qreal points, int weight = QFont::Normal);
+// The font at its own size where text fits the room, on one line or wrapped at
+// its blanks; else at the largest smaller size where it does: a stand-in wider
+// than the design's face still shows the whole text.
+QFont fontToFit(const QFont& font, const QString& text, QSizeF room, bool wrap);
 // The palette that the form screens resolve the system colours in: the
 // desktop's own while it is light; under a dark one, the toolkit's default
 // light scheme, as on the system the forms were drawn for, whose system

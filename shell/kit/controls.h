@@ -3,15 +3,20 @@
 #pragma once
 
 #include <QGroupBox>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRect>
 
+#include <future>
+
+#include "shell/pictures/pictures.h"
+#include "shell/kit/text_box.h"
+
 namespace zelmo {
+
+class OptionButton;
 
 // What every control of a form shares: its name, place, text, font and colours.
 struct ControlLook {
@@ -38,14 +43,25 @@ protected:
 };
 
 QPushButton* makeButton(QWidget* parent, const ControlLook& look);
-QLineEdit* makeTextBox(QWidget* parent, const ControlLook& look);
-QRadioButton* makeOptionButton(QWidget* parent, const ControlLook& look);
+TextBox* makeTextBox(QWidget* parent, const ControlLook& look);
+OptionButton* makeOptionButton(QWidget* parent, const ControlLook& look);
 
-// A label that reports a click anywhere on its rectangle.
+// Where a stand-in face draws a control's text wider than the part of the
+// control that shows on its form (of the given client size), the control
+// takes a smaller size of it. Call once the form's controls exist; the texts
+// are measured when the form is first shown, so that a form made hidden, as
+// the options screen is for the chosen variant, opens no fonts.
+void fitTexts(QWidget* form, QSize client);
+
+// A label that reports a click anywhere on its rectangle. Screen readers
+// meet it as a link, which they can open.
 class LinkLabel : public QLabel {
     Q_OBJECT
 public:
     using QLabel::QLabel;
+
+    // Opens the link, as a click does.
+    void open();
 
 signals:
     void clicked();
@@ -74,23 +90,30 @@ private:
     QRect border() const;
 };
 
-// One of the artwork's pictures (named as for picturePixels) drawn at its own size,
-// centred and cut to the box, with a 1 px border. Screen readers see it as an
-// image, named by its accessible name.
+// One of the artwork's pictures drawn at its own size, centred and cut to its
+// box, the picture's, placed at `topLeft`, with a 1 px border. Its pixels are
+// read on a thread of their own from when the box is shown, while its window
+// is mapped, and let go while it is hidden.
+// Screen readers see it as an image, named by its accessible name.
 class PictureBox : public QWidget {
     Q_OBJECT
 public:
-    PictureBox(QWidget* parent, const char* name, QRect geometry, QString picture, QSize pictureSize, QColor border);
+    PictureBox(QWidget* parent, const char* name, QPoint topLeft, const Picture& picture, QColor border);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
-    QString picture;
-    QSize pictureSize;
+    void startReading();
+
+    Picture picture;
     QColor border;
-    QImage pixels; // at pixelsRatio, where none were made at build time
-    qreal pixelsRatio = 0;
+    std::future<PicturePixels> reading;
+    qreal readingRatio = 0;
+    PicturePixels pixels;
+    qreal pixelsRatio = 0; // what `pixels` were read for; 0 for none
 };
 
 } // namespace zelmo

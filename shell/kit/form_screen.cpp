@@ -206,6 +206,8 @@ bool FormScreen::isScreenVisible() const
 void FormScreen::finishControls()
 {
     fitToScreen();
+    // On the surface that the controls lie on, all of which scrolls into view where the form scrolls.
+    fitTexts(scroller ? scroller->widget() : this, designSize);
     // Placed anew for the size it takes and, where another window shows the
     // window manager's frame, with the title bar inside the free area.
     if (const QScreen* where = screen()) {

@@ -15,6 +15,7 @@
 #include <QStyle>
 #include <QWindow>
 
+#include "shell/kit/accessible_roles.h"
 #include "shell/kit/placement.h"
 
 namespace zelmo {
@@ -33,11 +34,6 @@ public:
     }
 };
 
-QAccessibleInterface* messageAccessible(const QString& className, QObject* object)
-{
-    return className == QLatin1String("zelmo::MessageDialog") ? new AlertAccessible(static_cast<QWidget*>(object)) : nullptr;
-}
-
 } // namespace
 
 // A title bar with a close button and no others, as on the toolkit's box.
@@ -45,8 +41,7 @@ MessageDialog::MessageDialog(const QString& text, MessageIcon icon, QWidget* par
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       iconKind(icon)
 {
-    static const bool installed = (QAccessible::installFactory(messageAccessible), true);
-    Q_UNUSED(installed);
+    describeToScreenReaders<AlertAccessible, MessageDialog>();
     setObjectName(QStringLiteral("MessageBox"));
     setModal(true);
     // On the screen of the window it stands over, and drawn and fitted for that screen from the first.

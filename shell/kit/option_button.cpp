@@ -5,6 +5,8 @@
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 
+#include "shell/kit/accessible_roles.h"
+
 namespace zelmo {
 namespace {
 
@@ -26,6 +28,14 @@ public:
         state.checked = option()->isChecked();
         return state;
     }
+    // The heading that names the group, spoken as the group's label.
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override
+    {
+        auto all = QAccessibleWidget::relations(match);
+        if (QWidget* heading = option()->groupHeading(); heading && (match & QAccessible::Label))
+            all.append({QAccessible::queryAccessibleInterface(heading), QAccessible::Label});
+        return all;
+    }
     QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
     void doAction(const QString& name) override
     {
@@ -39,18 +49,22 @@ private:
     OptionButton* option() const { return static_cast<OptionButton*>(widget()); }
 };
 
-QAccessibleInterface* optionAccessibleFactory(const QString& className, QObject* object)
-{
-    return className == QLatin1String("zelmo::OptionButton") ? new OptionAccessible(static_cast<OptionButton*>(object)) : nullptr;
-}
-
 } // namespace
 
 OptionButton::OptionButton(const QString& text, QWidget* parent) : QRadioButton(text, parent)
 {
-    static const bool installed = (QAccessible::installFactory(optionAccessibleFactory), true);
-    Q_UNUSED(installed);
+    describeToScreenReaders<OptionAccessible, OptionButton>();
     setAutoExclusive(false);
+}
+
+void OptionButton::setGroupHeading(QWidget* label)
+{
+    heading = label;
+}
+
+QWidget* OptionButton::groupHeading() const
+{
+    return heading;
 }
 
 void OptionButton::nextCheckState()

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Zelmo team
 #pragma once
 
+#include <QPointer>
 #include <QRadioButton>
 
 namespace zelmo {
@@ -17,9 +18,16 @@ class OptionButton final : public QRadioButton {
 public:
     OptionButton(const QString& text, QWidget* parent);
 
+    // The text that heads the group of options, which screen readers say as its label.
+    void setGroupHeading(QWidget* label);
+    QWidget* groupHeading() const;
+
 protected:
     void nextCheckState() override;
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QPointer<QWidget> heading;
 };
 
 } // namespace zelmo

@@ -5,22 +5,20 @@
 #include <QAccessibleWidget>
 #include <QEvent>
 
+#include "shell/kit/accessible_roles.h"
+
 namespace zelmo {
 namespace {
 
-QAccessibleInterface* noticeAccessible(const QString& className, QObject* object)
-{
-    return className == QLatin1String("zelmo::SpokenNotice")
-        ? new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification)
-        : nullptr;
-}
+struct NoticeAccessible final : QAccessibleWidget {
+    explicit NoticeAccessible(QWidget* notice) : QAccessibleWidget(notice, QAccessible::Notification) {}
+};
 
 } // namespace
 
 SpokenNotice::SpokenNotice(QWidget* parent) : QWidget(parent)
 {
-    static const bool installed = (QAccessible::installFactory(noticeAccessible), true);
-    Q_UNUSED(installed);
+    describeToScreenReaders<NoticeAccessible, SpokenNotice>();
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(0, 0, 0, 0);

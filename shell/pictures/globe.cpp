@@ -8,13 +8,13 @@ namespace zelmo {
 
 QIcon globeIcon()
 {
-    static const QIcon icon = pictureIcon({{QStringLiteral("globe-icon"), 32}, {QStringLiteral("globe-icon-16"), 16}});
+    static const QIcon icon = pictureIcon({pictures::globeIcon, pictures::globeIcon16});
     return icon;
 }
 
 QCursor globeCursor()
 {
-    static const QCursor cursor = pictureCursor(QStringLiteral("globe-icon"), 16, 16);
+    static const QCursor cursor = pictureCursor(pictures::globeIcon, {16, 16});
     return cursor;
 }
 

@@ -7,11 +7,12 @@
 #include <QUrl>
 
 #include "engine/seams.h"
+#include "shell/sites/link_programs.h"
 
 namespace zelmo {
 
 DesktopLinks::DesktopLinks(MessageService& messages, QString opener)
-    : messages(messages), opener(std::move(opener)), forwardOutput(qEnvironmentVariableIsSet("ZELMO_BROWSER_OUTPUT"))
+    : messages(messages), opener(std::move(opener))
 {
     for (const QString& scheme : schemes())
         QDesktopServices::setUrlHandler(scheme, this, "open");
@@ -32,10 +33,7 @@ const QStringList& DesktopLinks::schemes()
 void DesktopLinks::open(const QUrl& url)
 {
     auto* process = new QProcess(this);
-    if (!forwardOutput) {
-        process->setStandardOutputFile(QProcess::nullDevice());
-        process->setStandardErrorFile(QProcess::nullDevice());
-    }
+    routeLinkProgramOutput(*process, StandardOutput::Terminal);
     // The address is one argument of its own: nothing in it reaches a shell.
     process->setProgram(opener);
     process->setArguments({url.toString(QUrl::FullyEncoded)});

@@ -12,9 +12,9 @@ namespace zelmo {
 class MessageService;
 
 // The desktop's handler of web and mail links while it exists: each link goes
-// to xdg-open, whose output stays off the game's terminal (unless
-// ZELMO_BROWSER_OUTPUT is set), and a link that nothing could open is told to
-// the player in a message box with its address, so that it can be copied.
+// to xdg-open, whose output reaches the game's terminal only for debugging
+// (linkProgramOutputShown), and a link that nothing could open is told to the
+// player in a message box with its address, so that it can be copied.
 class DesktopLinks final : public QObject {
     Q_OBJECT
 public:
@@ -34,7 +34,6 @@ private:
 
     MessageService& messages;
     QString opener;
-    bool forwardOutput;
 };
 
 } // namespace zelmo

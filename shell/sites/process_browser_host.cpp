@@ -5,64 +5,36 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
-#include <QTimer>
 #include <QUrl>
 
 #include <cstdio>
 
+#include "shell/sites/link_programs.h"
 #include "shell/sites/site_windows.h"
-
-#ifndef ZELMO_HELPER_RELATIVE_PATH
-#define ZELMO_HELPER_RELATIVE_PATH "../libexec/zelmo/zelmo-browser"
-#endif
 
 namespace zelmo {
 
-ProcessBrowserHost::ProcessBrowserHost(QString helperPath)
-    : helperPath(std::move(helperPath)), forwardOutput(qEnvironmentVariableIsSet("ZELMO_BROWSER_OUTPUT"))
+ProcessBrowserHost::ProcessBrowserHost(QString helperPath, std::chrono::milliseconds startTimeout)
+    : helperPath(std::move(helperPath)), outputShown(linkProgramOutputShown())
 {
-    // The web engine talks a lot on its way (sandbox, GPU); the game keeps quiet.
     // Standard output is read all the same: it says when the window is up.
-    if (forwardOutput)
-        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    else
-        process.setStandardErrorFile(QProcess::nullDevice());
+    routeLinkProgramOutput(process, StandardOutput::ReadByGame);
     connect(&process, &QProcess::readyReadStandardOutput, this, &ProcessBrowserHost::readOutput);
-    connect(&process, &QProcess::finished, this, [this](int exitCode, QProcess::ExitStatus status) {
-        readOutput();
-        // Gone with an error before its window was up (a library missing, no display):
-        // as good as not started.
-        if (!windowShown && (status == QProcess::CrashExit || exitCode != 0))
-            handOverToTheDesktop();
-        else
-            emit closed();
-    });
+    connect(&process, &QProcess::finished, this, &ProcessBrowserHost::helperEnded);
     connect(&process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
         // No helper to run (missing, not executable, broken).
-        if (error == QProcess::FailedToStart)
+        if (error == QProcess::FailedToStart && stage == Stage::Starting)
             handOverToTheDesktop();
     });
-}
-
-void ProcessBrowserHost::readOutput()
-{
-    const QByteArray said = process.readAllStandardOutput();
-    if (forwardOutput && !said.isEmpty()) {
-        std::fwrite(said.constData(), 1, std::size_t(said.size()), stdout);
-        std::fflush(stdout);
-    }
-    if (windowShown)
-        return;
-    output += said;
-    windowShown = output.contains(kHelperWindowShown);
-    // Only a tail as long as the line can still be the start of it.
-    output = output.right(qsizetype(sizeof kHelperWindowShown));
-}
-
-void ProcessBrowserHost::handOverToTheDesktop()
-{
-    QDesktopServices::openUrl(QUrl(siteUrl));
-    emit closed();
+    startDeadline.setSingleShot(true);
+    startDeadline.setInterval(startTimeout);
+    connect(&startDeadline, &QTimer::timeout, this, [this] {
+        readOutput(); // its line may be waiting unread
+        if (stage != Stage::Starting)
+            return;
+        process.kill();
+        handOverToTheDesktop();
+    });
 }
 
 ProcessBrowserHost::~ProcessBrowserHost()
@@ -70,21 +42,67 @@ ProcessBrowserHost::~ProcessBrowserHost()
     close();
 }
 
+void ProcessBrowserHost::readOutput()
+{
+    const QByteArray said = process.readAllStandardOutput();
+    if (outputShown && !said.isEmpty()) {
+        std::fwrite(said.constData(), 1, std::size_t(said.size()), stdout);
+        std::fflush(stdout);
+    }
+    if (stage != Stage::Starting)
+        return;
+    output += said;
+    if (output.contains(kHelperWindowShown)) {
+        stage = Stage::Shown;
+        startDeadline.stop();
+        output.clear();
+        return;
+    }
+    // Only a tail as long as the line can still be the start of it.
+    output = output.right(qsizetype(sizeof kHelperWindowShown));
+}
+
+void ProcessBrowserHost::helperEnded()
+{
+    readOutput();
+    switch (stage) {
+    case Stage::Starting:
+        // Gone before its window was up (a library missing, no display, run as
+        // root, or an end with no word): as good as not started.
+        handOverToTheDesktop();
+        break;
+    case Stage::Shown:
+        stage = Stage::Idle;
+        emit closed();
+        break;
+    case Stage::Idle: // given up on already
+        break;
+    }
+}
+
+void ProcessBrowserHost::handOverToTheDesktop()
+{
+    stage = Stage::Idle;
+    startDeadline.stop();
+    QDesktopServices::openUrl(QUrl(siteUrl));
+    emit closed();
+}
+
 QString ProcessBrowserHost::defaultHelperPath()
 {
-    const QString dir = QCoreApplication::applicationDirPath();
-    QString beside = dir + QStringLiteral("/zelmo-browser");
-    if (QFileInfo(beside).isExecutable())
-        return beside;
-    return QFileInfo(dir + QStringLiteral("/" ZELMO_HELPER_RELATIVE_PATH)).absoluteFilePath();
+    const QString dir = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    const QString installed = QFileInfo(dir + QLatin1String(ZELMO_INSTALLED_HELPER)).absoluteFilePath();
+    const QString built = QFileInfo(dir + QLatin1String(ZELMO_BUILT_HELPER)).absoluteFilePath();
+    return QFileInfo::exists(installed) || !QFileInfo::exists(built) ? installed : built;
 }
 
 void ProcessBrowserHost::open(const SiteWindowSpec& site)
 {
     // Only the window's name crosses over; the helper knows its own addresses.
     siteUrl = site.url;
-    windowShown = false;
+    stage = Stage::Starting;
     output.clear();
+    startDeadline.start();
     process.start(helperPath, {QString(screenName(site.id))});
 }
 
@@ -95,6 +113,7 @@ bool ProcessBrowserHost::isOpen() const
 
 void ProcessBrowserHost::close()
 {
+    startDeadline.stop();
     if (!isOpen())
         return;
     QObject::disconnect(&process, nullptr, this, nullptr);

@@ -9,9 +9,15 @@ namespace zelmo {
 // The contrast of two colours as WCAG measures it, from 1:1 to 21:1.
 double contrastRatio(const QColor& a, const QColor& b);
 
-// A desktop colour drawn on one of the forms' fixed backgrounds: the colour
-// itself where it reads at better than 3:1, else the nearest shade of its hue,
-// darker on a light background and lighter on a dark one, that does.
+// What readableOn keeps to: 3:1, with a little to spare for the edges of small
+// antialiased text.
+inline constexpr double kReadableContrast = 3.2;
+
+// A colour drawn on another, where one of them is the desktop's: the colour as
+// drawn (a translucent one over the background) where it reads at
+// kReadableContrast, else the nearest shade of its hue, darker on a light
+// background and lighter on a dark one, that does. A grey at that contrast
+// looks like greyed-out text: a colour with next to no hue becomes black or white.
 QColor readableOn(const QColor& colour, const QColor& background);
 
 } // namespace zelmo

@@ -13,7 +13,9 @@ import pyatspi
 from gi.repository import GLib
 
 GAME = sys.argv[1]
-TIMEOUT = 20.0
+# The last resort for each wait: a step that takes longer than this on the
+# slowest, busiest machine the suite runs on counts as never happening.
+TIMEOUT = 120.0
 
 
 def fail(message):
@@ -56,12 +58,27 @@ def application():
     return None
 
 
+def helper_document():
+    """The web page in the browser helper's window: the helper's node is called Zelmo too."""
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        try:
+            if app is not None and app.name.lower() == "zelmo" and app.get_process_id() != game.pid:
+                document = find(app, pyatspi.ROLE_DOCUMENT_WEB)
+                if document:
+                    return document
+        except Exception:
+            continue
+    return None
+
+
 def showing(node):
     return node.getState().contains(pyatspi.STATE_SHOWING)
 
 
-def find(root, role=None, name=None, only_showing=True):
-    """The first node below root with this role and name."""
+def find(root, role=None, name=None, only_showing=True, state=None):
+    """The first node below root with this role, name and state."""
     if root is None:
         return None
     stack = [root]
@@ -70,7 +87,8 @@ def find(root, role=None, name=None, only_showing=True):
         if node is None:
             continue
         try:
-            matches = (role is None or node.getRole() == role) and (name is None or node.name == name)
+            matches = ((role is None or node.getRole() == role) and (name is None or node.name == name)
+                       and (state is None or node.getState().contains(state)))
             if matches and node is not root and (not only_showing or showing(node)):
                 return node
             stack.extend(node.getChildAtIndex(i) for i in reversed(range(node.childCount)))
@@ -103,9 +121,13 @@ def click(node):
     xdotool("mousemove", str(box.x + box.width // 2), str(box.y + box.height // 2), "click", "1")
 
 
+def focused(node):
+    return node.getState().contains(pyatspi.STATE_FOCUSED)
+
+
 def type_guess(entry, text, commit=True):
     click(entry)
-    time.sleep(0.2)
+    wait_for("the entry to take the focus", lambda: focused(entry))
     xdotool("key", "ctrl+a")
     xdotool("type", "--delay", "30", text)
     if commit:
@@ -135,13 +157,40 @@ def on_showing(event):
 
 pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
 
+# Every change of these states and every window (de)activated, in order, as
+# (event type, node, new value): what the test waits on where a step shows
+# nothing else. Qt tells of a window's activation only to those who listen
+# for the window's own events.
+changes = []
+
+
+def on_change(event):
+    changes.append((event.type, event.source, event.detail1))
+
+
+pyatspi.Registry.registerEventListener(on_change, "object:state-changed:showing", "object:state-changed:focused",
+                                       "window:activate", "window:deactivate")
+
+
+def role_of(node):
+    """The node's role, or None once it is gone."""
+    try:
+        return node.getRole()
+    except Exception:
+        return None
+
+
+def wait_for_change(what, since, match):
+    """The first change after the first `since` ones for which match(kind, node, value) holds."""
+    return wait_for(what, lambda: next((c for c in changes[since:] if match(*c)), None))
+
 
 def commit_and_hear(entry, verdict, what, act):
     """Do what commits the entry, then wait until the verdict shown is also spoken, the focus still in the entry."""
     heard = len(spoken)
     act()
     wait_for(what + " spoken", lambda: text_of(verdict) in spoken[heard:] and text_of(verdict) != "")
-    if not entry.getState().contains(pyatspi.STATE_FOCUSED):
+    if not focused(entry):
         fail("the focus left the entry after " + what)
 
 
@@ -174,13 +223,21 @@ try:
             fail("an invalid entry is answered with " + repr(text_of(verdict)))
     step("an invalid entry, twice, is answered and spoken with " + repr(text_of(verdict)))
 
+    def row(n):
+        """What the history says of row n: "Попытка n: guess, cows, bulls"."""
+        node = find(board, pyatspi.ROLE_LIST_ITEM)
+        place = node.parent if node else None
+        for i in range(place.childCount if place else 0):
+            if place.getChildAtIndex(i).name.startswith("Попытка %d: " % n):
+                return place.getChildAtIndex(i).name
+        return None
+
     def played(n, guess):
-        row = find(board, pyatspi.ROLE_TEXT, "Попытка %d" % n)
-        wait_for("row %d" % n, lambda: text_of(row).startswith(guess + " - "))
+        wait_for("row %d" % n, lambda: (row(n) or "").startswith("Попытка %d: %s, " % (n, guess)))
         shown = text_of(verdict)
         if not (re.fullmatch(r"У вас \d \S+ и \d \S+\s?", shown) or shown.startswith("ВЫ УГАДАЛИ")):
             fail("unexpected verdict " + repr(shown))
-        return "row %r, verdict %r" % (text_of(row), shown)
+        return "row %r, verdict %r" % (row(n), shown)
 
     guesses = ["1234", "5678", "9012", "3456"]
     for n, guess in enumerate(guesses, start=1):
@@ -191,30 +248,40 @@ try:
     n = len(guesses)
     type_guess(entry, "7890", commit=False)
     click(entry)
+    before = len(changes)
     xdotool("click", "3")
-    time.sleep(0.5)
+    _, popup, _ = wait_for_change("the edit menu", before,
+                                  lambda kind, node, value: kind.endswith(":showing") and value and role_of(node) == pyatspi.ROLE_POPUP_MENU)
+    before = len(changes)
     xdotool("key", "Escape")
-    time.sleep(0.3)
+    wait_for_change("the edit menu to close", before, lambda kind, node, value: kind.endswith(":showing") and not value and node == popup)
+    if row(n + 1) != "Попытка %d: пусто" % (n + 1):
+        fail("the entry's edit menu committed the entry")
     commit_and_hear(entry, verdict, "the guess after the edit menu", lambda: xdotool("key", "Return"))
     step("guess 7890 after the edit menu: " + played(n + 1, "7890"))
 
     type_guess(entry, "2468", commit=False)
     other = subprocess.Popen(["xmessage", "-geometry", "+600+600", "elsewhere"], stderr=subprocess.DEVNULL)
+    # The board's window learns that it is no longer active together with
+    # its entry losing the focus, which is where a commit would come.
+    board_active = lambda value: lambda kind, node, _: kind == ("window:activate" if value else "window:deactivate") and node == board
     try:
+        before = len(changes)
         xdotool("windowfocus", "--sync", x_window("xmessage"))
-        time.sleep(0.3)
-        if find(board, pyatspi.ROLE_TEXT, "Попытка %d" % (n + 2)) and text_of(find(board, pyatspi.ROLE_TEXT, "Попытка %d" % (n + 2))):
+        wait_for_change("the board's window to be left", before, board_active(False))
+        if row(n + 2) != "Попытка %d: пусто" % (n + 2):
             fail("leaving the board's window committed the entry")
+        before = len(changes)
         xdotool("windowfocus", "--sync", x_window("Зорвинка"))
-        time.sleep(0.3)
+        wait_for_change("the board's window to be active again", before, board_active(True))
     finally:
         other.kill()
     commit_and_hear(entry, verdict, "the guess after another window", lambda: xdotool("key", "Return"))
     step("guess 2468 after another window: " + played(n + 2, "2468"))
 
     click(control(board, pyatspi.ROLE_PUSH_BUTTON, "Вниз"))
-    wait_for("page 2", lambda: find(board, name="14") is not None and find(board, pyatspi.ROLE_TEXT, "Попытка 14"))
-    if find(board, pyatspi.ROLE_TEXT, "Попытка 1"):
+    wait_for("page 2", lambda: row(14) is not None)
+    if row(1):
         fail("page 1 is still shown after turning the page")
     step("the history shows page 2")
 
@@ -240,17 +307,24 @@ try:
 
     # Enter presses the focused button, and the new game's board says no verdict of the last one.
     new_game = control(menu, pyatspi.ROLE_PUSH_BUTTON, "Новая игра")
+    wait_for("a control of the menu to have the focus", lambda: find(menu, state=pyatspi.STATE_FOCUSED))
     for _ in range(6):
-        pump()
-        if new_game.getState().contains(pyatspi.STATE_FOCUSED):
+        if focused(new_game):
             break
+        before = len(changes)
         xdotool("key", "Tab")
-        time.sleep(0.3)
+        wait_for_change("the focus to move on Tab", before, lambda kind, node, value: kind.endswith(":focused") and value)
+    if not focused(new_game):
+        fail("Tab never reached Новая игра")
     heard = len(spoken)
     xdotool("key", "Return")
     board = window("Зорвинка")
-    time.sleep(1)
-    pump()
+    # Whatever the board says on showing comes before what it does with a key
+    # typed after it: a digit in the entry is the mark that all of it is in.
+    entry = wait_for("the new game's entry", lambda: find(board, pyatspi.ROLE_TEXT, "Ввод числа"))
+    wait_for("the new game's entry to take the focus", lambda: focused(entry))
+    xdotool("type", "1")
+    wait_for("the digit in the new game's entry", lambda: text_of(entry) == "1")
     if spoken[heard:]:
         fail("the new game's board said " + repr(spoken[heard:]))
     step("Enter on Новая игра started a new game, and its board said nothing old")
@@ -258,10 +332,12 @@ try:
     menu = window(" Зорвинка")
 
     # The site link starts the browser helper; its web engine must not talk in our terminal.
-    click(control(menu, pyatspi.ROLE_LABEL, os.environ["ZELMO_SITE2_LINK_TEXT"]))
-    if os.environ["ZELMO_SITE_WINDOWS"] == "ON":
+    # As root the helper does not run, for Chromium's sandbox cannot: the desktop gets the site.
+    click(control(menu, pyatspi.ROLE_LINK, os.environ["ZELMO_SITE2_LINK_TEXT"]))
+    if os.environ["ZELMO_SITE_WINDOWS"] == "ON" and os.geteuid() != 0:
         x_window(os.environ["ZELMO_SITE2_TITLE"])
-        time.sleep(3)
+        # Its web engine at work, which is when it would talk: the page's document is made.
+        wait_for("the site window's page", lambda: helper_document())
         step("the site link opened the site window")
     else:
         def handed_over():

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Zelmo team
 // libFuzzer: arbitrary text through the entry's conversion into the engine.
-// Whatever the text, nothing crashes, the engine only ever sees a 32-bit
-// whole number, and the counts stay possible.
+// Whatever the text, nothing crashes, blanks pasted around it change nothing,
+// the engine only ever sees a 32-bit whole number, and the counts stay possible.
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "engine/engine.h"
@@ -47,6 +48,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         rig.engine.newGame(variant);
     }
     const auto guess = zelmo::parseGuess(text, separator);
+    // A no-break space and a left-to-right mark before, a zero-width space and a line break after.
+    const std::string pasted = "\xC2\xA0\xE2\x80\x8E" + std::string(text) + "\xE2\x80\x8B\n";
+    require(zelmo::parseGuess(pasted, separator) == guess);
     if (!guess)
         return 0;
     rig.engine.evaluateGuess(variant, *guess);

@@ -34,7 +34,7 @@ inline constexpr struct {
     Control siteLink{"menu.siteLink", ScreenId::MainMenu, "Label6"};
 } menu;
 
-inline constexpr int kRowsPerPage = 13;
+inline constexpr int kRowsPerPage = zelmo::kRowsPerPage;
 
 struct BoardNames {
     Control title{"board.title", ScreenId::GameBoard, "Zelmo"};
