@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QDialogButtonBox>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
@@ -172,6 +173,10 @@ void checkScrolling(QWidget* window, GameRig& rig)
         return;
     for (const names::Control& name : {names::board.historyRow(13), names::board.nextPageButton, names::board.verdictBox})
         QVERIFY2(seen.value(rig.find(name)), name.label);
+    // Every row's number has the one font that the rows take, those first out of view too.
+    const int rowFont = QFontInfo(rig.find(names::board.rowLabel(1))->font()).pixelSize();
+    for (int row = 2; row <= names::kRowsPerPage; ++row)
+        QCOMPARE(QFontInfo(rig.find(names::board.rowLabel(row))->font()).pixelSize(), rowFont);
     // The page arrow at the bottom, the entry at the top, the buttons beside the picture.
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window, kPatience));
