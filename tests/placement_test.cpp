@@ -6,21 +6,26 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QDialogButtonBox>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
-#include <QMessageBox>
+#include <QDebug>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QUrl>
 #include <QWindow>
 
 #include "fakes/game_rig.h"
 #include "screens/main_menu.h"
 #include "shell/kit/form_screen.h"
 #include "shell/kit/message_box.h"
+#include "shell/kit/placement.h"
+#include "shell/sites/desktop_links.h"
 #include "support/names.h"
 #include "support/window_manager.h"
 
@@ -43,6 +48,208 @@ void addFormRows(bool withAbout)
     QTest::newRow("options") << ScreenId::Options << QSize(195, 215);
 }
 
+// The scroll bars shown in a form's window, and the part of the window that
+// shows its controls, in the window's coordinates.
+struct Scrolling {
+    QList<QScrollBar*> bars;
+    QRect view;
+};
+Scrolling scrolling(QWidget* window)
+{
+    auto* area = window->findChild<QAbstractScrollArea*>();
+    if (!area)
+        return {{}, window->rect()};
+    Scrolling seen{{}, QRect(area->viewport()->mapTo(window, QPoint()), area->viewport()->size())};
+    for (QScrollBar* bar : {area->horizontalScrollBar(), area->verticalScrollBar()}) {
+        if (bar->isVisible())
+            seen.bars << bar;
+    }
+    return seen;
+}
+
+// How tall a label's text would be at another width. A label of a fixed
+// width gives its own height whatever width it is asked about.
+int heightOfText(const QLabel* label, int width)
+{
+    QLabel probe(label->text());
+    probe.setFont(label->font());
+    probe.setIndent(label->indent());
+    probe.setWordWrap(true);
+    probe.setTextInteractionFlags(label->textInteractionFlags());
+    return probe.heightForWidth(width);
+}
+
+// Every place the window manager showed the window at, frame included, lies
+// in the free area that it names, from the first moment on; or, for the first
+// of our windows, whose frame nothing foretells, once it has been framed.
+enum class Since { FirstShown, Framed };
+bool keptToTheWorkArea(QWidget* window, XWatch& x, Since since = Since::FirstShown)
+{
+    const QRect free = x.workArea();
+    const QList<QRect> shown = since == Since::FirstShown ? x.everShown(window) : QList<QRect>{x.outer(window)};
+    if (free.isEmpty() || shown.isEmpty()) {
+        qWarning("no work area, or the window was never seen shown");
+        return false;
+    }
+    for (const QRect& framed : shown) {
+        if (!free.contains(framed)) {
+            qWarning("shown at %s in %s", qPrintable(describe(framed)), qPrintable(describe(free)));
+            return false;
+        }
+    }
+    return true;
+}
+
+// A form cut to its screen scrolls: every control comes whole into view at one
+// end of the scrolling or the other, by the wheel and by the bars, the board's
+// last row and page arrow too; and a control that takes the keyboard's focus
+// is brought wholly into view, clear of the bars.
+void checkScrolling(QWidget* window, GameRig& rig)
+{
+    // A scroll area shows its bars once it has heard of their range, at the next turn of the event loop.
+    QTRY_VERIFY_WITH_TIMEOUT(!scrolling(window).bars.isEmpty(), kPatience);
+    const auto [bars, view] = scrolling(window);
+    for (QScrollBar* bar : bars) {
+        const QRect placed(bar->mapTo(window, QPoint()), bar->size());
+        QVERIFY(window->rect().contains(placed));
+        QVERIFY(!view.intersects(placed));
+    }
+    QHash<QWidget*, bool> seen;
+    QList<QWidget*> controls;
+    auto* scroller = window->findChild<QAbstractScrollArea*>();
+    QVERIFY(scroller);
+    for (QWidget* control : scroller->viewport()->findChildren<QWidget*>()) {
+        if (!control->objectName().isEmpty() && control->isVisibleTo(window))
+            controls << control;
+    }
+    QVERIFY(!controls.isEmpty());
+    // A frame taller than the view, or one that the form itself cuts, comes into view in parts: its controls are checked on their own.
+    QWidget* surface = qobject_cast<QScrollArea*>(scroller) ? static_cast<QScrollArea*>(scroller)->widget() : window;
+    controls.removeIf([&](const QWidget* control) {
+        return control->width() > view.width() || control->height() > view.height()
+            || !surface->rect().contains(QRect(control->mapTo(surface, QPoint()), control->size()));
+    });
+    auto look = [&] {
+        for (QWidget* control : controls) {
+            if (view.contains(QRect(control->mapTo(window, QPoint()), control->size())))
+                seen[control] = true;
+        }
+    };
+    QScrollBar* down = nullptr;
+    QScrollBar* across = nullptr;
+    for (QScrollBar* bar : bars)
+        (bar->orientation() == Qt::Vertical ? down : across) = bar;
+    // The wheel takes it to either end; a form that scrolls only across goes there with the common, vertical wheel alone.
+    scrollByWheel(window, {0, -120});
+    if (!down)
+        QCOMPARE(across->value(), across->maximum());
+    scrollByWheel(window, {-120, 0});
+    for (QScrollBar* bar : bars)
+        QCOMPARE(bar->value(), bar->maximum());
+    scrollByWheel(window, {0, 120});
+    if (!down)
+        QCOMPARE(across->value(), 0);
+    scrollByWheel(window, {120, 0});
+    for (QScrollBar* bar : bars)
+        QCOMPARE(bar->value(), 0);
+    // Down a step of the scroll bar's arrow at a time, at the left and at the right.
+    auto scan = [&] {
+        look();
+        while (down && down->value() < down->maximum()) {
+            down->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+            look();
+        }
+    };
+    scan();
+    if (across) {
+        across->triggerAction(QAbstractSlider::SliderToMaximum);
+        if (down)
+            down->triggerAction(QAbstractSlider::SliderToMinimum);
+        scan();
+    }
+    for (QWidget* control : controls)
+        QVERIFY2(seen.value(control), qPrintable(control->objectName()));
+    if (window != rig.window(ScreenId::GameBoard))
+        return;
+    for (const names::Control& name : {names::board.historyRow(13), names::board.nextPageButton, names::board.verdictBox})
+        QVERIFY2(seen.value(rig.find(name)), name.label);
+    // Every row's number has the one font that the rows take, those first out of view too.
+    const int rowFont = QFontInfo(rig.find(names::board.rowLabel(1))->font()).pixelSize();
+    for (int row = 2; row <= names::kRowsPerPage; ++row)
+        QCOMPARE(QFontInfo(rig.find(names::board.rowLabel(row))->font()).pixelSize(), rowFont);
+    // The page arrow at the bottom, the entry at the top, the buttons beside the picture.
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window, kPatience));
+    for (const names::Control& name : {names::board.nextPageButton, names::board.entryBox, names::board.giveUpButton, names::board.exitButton}) {
+        QWidget* control = rig.find(name);
+        control->setFocus(Qt::TabFocusReason);
+        QVERIFY2(view.contains(QRect(control->mapTo(window, QPoint()), control->size())), name.label);
+    }
+}
+
+// A box shown within the part of the screen that it keeps to, all of its
+// text there to read, laid out by its rules, its button within reach.
+void checkBoxShowsItsText(MessageDialog* box, const QString& text)
+{
+    // Where the box keeps to, and the frame that it allows for.
+    const auto [area, frame] = roomFor(box, box->screen()->availableGeometry());
+    const QRect placed = box->geometry().marginsAdded(frame);
+    // Under icewm, Qt may keep a position for the box that X does not have: there, X's figures above count.
+    // A desktop that names no free area places windows itself, as Weston does.
+    const bool placedByItself = area == box->screen()->availableGeometry();
+    QVERIFY2(managed() || !placedByItself || area.contains(placed), qPrintable(describe(placed)));
+    // The text is all there to read: whole within the box, or in an area that scrolls to it.
+    QLabel* shown = nullptr;
+    for (QLabel* label : box->findChildren<QLabel*>()) {
+        if (label->isVisible() && label->text() == text)
+            shown = label;
+    }
+    QVERIFY(shown);
+    QVERIFY2(shown->height() >= heightOfText(shown, shown->width()), qPrintable(QString::number(shown->height())));
+    // No word is cut: an address longer than the box scrolls across.
+    QVERIFY2(shown->width() >= shown->minimumSizeHint().width(), qPrintable(QString::number(shown->width())));
+    auto* scroller = qobject_cast<QAbstractScrollArea*>(shown->parentWidget() ? shown->parentWidget()->parentWidget() : nullptr);
+    if (scroller) {
+        QVERIFY(box->rect().contains(QRect(scroller->mapTo(box, QPoint()), scroller->size())));
+        QVERIFY(shown->height() >= heightOfText(shown, shown->width()));
+        // Each way that the text is larger than the area, a bar scrolls to the rest of it.
+        if (shown->width() > scroller->viewport()->width())
+            QTRY_VERIFY_WITH_TIMEOUT(scroller->horizontalScrollBar()->isVisible(), kPatience);
+        if (shown->height() > scroller->viewport()->height())
+            QTRY_VERIFY_WITH_TIMEOUT(scroller->verticalScrollBar()->isVisible(), kPatience);
+    } else {
+        QVERIFY(box->rect().contains(QRect(shown->mapTo(box, QPoint()), shown->size())));
+    }
+    const QFontMetrics metrics(shown->font());
+    const int aside = box->width() - shown->width();
+    QLabel unwrapped(text);
+    unwrapped.setFont(shown->font());
+    unwrapped.setIndent(shown->indent());
+    unwrapped.setTextInteractionFlags(shown->textInteractionFlags());
+    const int oneLine = unwrapped.sizeHint().width();
+    // As wide as half the screen, its longest word, or its title and the title bar's buttons take.
+    const int titled = std::min(QFontMetrics(box->font()).horizontalAdvance(box->windowTitle()) + 6 * (box->geometry().top() - placed.top()),
+                                area.width() - (placed.width() - box->width()));
+    // Room for its title, centred between the title bar's buttons.
+    QVERIFY2(box->width() >= titled, qPrintable(QString::number(box->width())));
+    const int least = std::max({area.width() / 2, aside + shown->minimumSizeHint().width(), titled});
+    if (!scroller && box->width() > least) {
+        // Wider only to fit the screen's height: one pixel narrower, its text
+        // would not have left room for the button.
+        const int room = area.height() - (placed.height() - box->height());
+        QVERIFY2(box->height() - shown->height() + heightOfText(shown, shown->width() - 1) > room, qPrintable(QString::number(box->width())));
+    } else if (!scroller && aside + oneLine <= area.width() / 2 && metrics.horizontalAdvance(text) <= 75 * metrics.averageCharWidth()) {
+        // A text that fits on a line of half the screen is on one line.
+        QCOMPARE(shown->height(), heightOfText(shown, QWIDGETSIZE_MAX));
+    }
+    // And its button is within reach.
+    QAbstractButton* ok = box->buttons()->button(QDialogButtonBox::Ok);
+    QVERIFY(ok && ok->isVisible());
+    QVERIFY(box->rect().contains(QRect(ok->mapTo(box, QPoint()), ok->size())));
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QVERIFY(!box->isVisible());
+}
+
 } // namespace
 
 class PlacementTest : public QObject {
@@ -57,8 +264,14 @@ private slots:
     void formsKeepToTheFreeArea();
     void formsFollowTheirScreen_data();
     void formsFollowTheirScreen();
+    void formsFollowTheirScreenSize();
+    void formsLeaveRoomForAPanel();
     void messageBoxesKeepToTheScreen_data();
     void messageBoxesKeepToTheScreen();
+    void messageBoxesCentreOnTheirForm();
+    void messageBoxesShowALongAddress();
+    void messageBoxesFollowTheFont();
+    void messageBoxesDrawTheirIconForTheirScreen();
 };
 
 void PlacementTest::placementStaysOnSmallScreens_data()
@@ -133,101 +346,28 @@ void PlacementTest::formsKeepToTheFreeArea()
     QFETCH(ScreenId, screen);
     QFETCH(QSize, designed);
 
+    XWatch x;
     GameRig rig;
     const ScreenId id = screen;
     rig.game.screens.show(id);
     QWidget* window = rig.window(id);
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-    waitForWindowManager(window);
+    QVERIFY(waitForWindowManager(window, x));
 
-    // Title bar included.
-    const QRect area = window->screen()->availableGeometry();
-    QVERIFY2(area.contains(window->frameGeometry()), qPrintable(describe(window->frameGeometry()) + QStringLiteral(" in ") + describe(area)));
+    // Title bar included, in the part of the screen that it keeps to.
+    const auto [area, frame] = roomFor(window, window->screen()->availableGeometry());
+    const QRect framed = window->geometry().marginsAdded(frame);
+    QVERIFY2(area.contains(framed), qPrintable(describe(framed) + QStringLiteral(" in ") + describe(area)));
     // Down to the device pixel, where Qt's own figures are rounded to logical ones.
-    if (qEnvironmentVariable("ZELMO_TEST_WINDOW_MANAGER", QStringLiteral("none")) != QLatin1String("none")) {
-        const auto [framed, free] = settledFrameAndFreeAreaOnX(window);
-        QVERIFY(!framed.isEmpty() && !free.isEmpty());
-        QVERIFY2(free.contains(framed), qPrintable(describe(framed) + QStringLiteral(" in ") + describe(free)));
-    }
-    QList<QScrollBar*> bars;
-    for (QScrollBar* bar : window->findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly)) {
-        if (bar->isVisible())
-            bars << bar;
-    }
-    const QSize frame = window->frameGeometry().size() - window->size();
-    if (designed.width() <= area.width() - frame.width() && designed.height() <= area.height() - frame.height()) {
+    if (managed())
+        QVERIFY(keptToTheWorkArea(window, x, id == ScreenId::MainMenu ? Since::Framed : Since::FirstShown));
+    const auto [bars, view] = scrolling(window);
+    if (designed.width() <= area.width() - frame.left() - frame.right() && designed.height() <= area.height() - frame.top() - frame.bottom()) {
         // Exactly its size: a window manager that sizes in steps would take a pixel off.
         QCOMPARE(window->size(), designed);
         QVERIFY(bars.isEmpty());
         return;
     }
-    QVERIFY(!bars.isEmpty());
-    QRect view = window->rect();
-    for (QScrollBar* bar : bars) {
-        QVERIFY(window->rect().contains(bar->geometry()));
-        if (bar->orientation() == Qt::Vertical)
-            view.setRight(bar->x() - 1);
-        else
-            view.setBottom(bar->y() - 1);
-    }
-    // Every control comes whole into view at one end of the scrolling or the other, the last row too.
-    QHash<QWidget*, bool> seen;
-    QList<QWidget*> controls;
-    for (QWidget* control : window->findChildren<QWidget*>()) {
-        if (!control->objectName().isEmpty() && control->isVisibleTo(window))
-            controls << control;
-    }
-    QVERIFY(!controls.isEmpty());
-    // A frame taller than the view comes into it in parts: its controls are checked on their own.
-    controls.removeIf([&](const QWidget* control) { return control->width() > view.width() || control->height() > view.height(); });
-    auto look = [&] {
-        for (QWidget* control : controls) {
-            if (view.contains(QRect(control->mapTo(window, QPoint()), control->size())))
-                seen[control] = true;
-        }
-    };
-    QScrollBar* down = nullptr;
-    QScrollBar* across = nullptr;
-    for (QScrollBar* bar : bars)
-        (bar->orientation() == Qt::Vertical ? down : across) = bar;
-    // The wheel takes it to either end.
-    scrollByWheel(window, {0, -120});
-    scrollByWheel(window, {-120, 0});
-    for (QScrollBar* bar : bars)
-        QCOMPARE(bar->value(), bar->maximum());
-    scrollByWheel(window, {0, 120});
-    scrollByWheel(window, {120, 0});
-    for (QScrollBar* bar : bars)
-        QCOMPARE(bar->value(), 0);
-    // Down a step of the scroll bar's arrow at a time, at the left and at the right.
-    auto scan = [&] {
-        look();
-        while (down && down->value() < down->maximum()) {
-            down->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-            look();
-        }
-    };
-    scan();
-    if (across) {
-        across->triggerAction(QAbstractSlider::SliderToMaximum);
-        if (down)
-            down->triggerAction(QAbstractSlider::SliderToMinimum);
-        scan();
-    }
-    for (QWidget* control : controls)
-        QVERIFY2(seen.value(control), qPrintable(control->objectName()));
-    if (id != ScreenId::GameBoard)
-        return;
-    QVERIFY(seen.value(rig.find(names::board.historyRow(13))));
-    QVERIFY(seen.value(rig.find(names::board.nextPageButton)));
-    // A control that takes the keyboard's focus scrolls into view: the page arrow at the bottom, the entry at the top.
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
-    for (const names::Control& name : {names::board.nextPageButton, names::board.entryBox}) {
-        QWidget* control = rig.find(name);
-        control->setFocus(Qt::TabFocusReason);
-        QVERIFY2(view.contains(QRect(control->mapTo(window, QPoint()), control->size())), name.label);
-    }
+    checkScrolling(window, rig);
 }
 
 void PlacementTest::formsFollowTheirScreen_data()
@@ -241,13 +381,13 @@ void PlacementTest::formsFollowTheirScreen()
     QFETCH(QSize, designed);
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         QSKIP("needs an X server, where the window system moves the window between screens");
+    XWatch x;
     GameRig rig;
     const ScreenId id = screen;
     rig.game.screens.show(id);
     QWidget* window = rig.window(id);
-    QVERIFY(QTest::qWaitForWindowExposed(window));
     // A window manager that is still placing the window may not take a move yet.
-    waitForWindowManager(window);
+    QVERIFY(waitForWindowManager(window, x));
     QScreen* home = window->screen();
     QScreen* other = nullptr;
     for (QScreen* candidate : QGuiApplication::screens()) {
@@ -262,14 +402,69 @@ void PlacementTest::formsFollowTheirScreen()
         QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowmove"), QString::number(window->winId()),
                                                                QString::number(corner.x()), QString::number(corner.y())}),
                  0);
-        QTRY_COMPARE_WITH_TIMEOUT(window->screen(), target, 10000);
-        QTRY_COMPARE(window->size(), designed);
+        QTRY_COMPARE_WITH_TIMEOUT(window->screen(), target, kPatience);
+        QTRY_COMPARE_WITH_TIMEOUT(window->size(), designed, kPatience);
         QCOMPARE(window->devicePixelRatio(), target->devicePixelRatio());
         QCOMPARE(window->minimumSize(), designed);
         QCOMPARE(window->maximumSize(), designed);
         // What the window manager is told: no step leads away from the fixed size.
         QCOMPARE(window->windowHandle()->baseSize(), designed);
     }
+}
+
+void PlacementTest::formsFollowTheirScreenSize()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs an X server, whose resolution the test changes");
+    XWatch x;
+    GameRig rig;
+    rig.game.screens.show(ScreenId::GameBoard);
+    QWidget* board = rig.window(ScreenId::GameBoard);
+    QVERIFY(waitForWindowManager(board, x));
+    QVERIFY(scrolling(board).bars.isEmpty());
+    // The screen goes over to a resolution too small for the board, as with xrandr --output ... --mode.
+    const QString mode = QStringLiteral("1024x600_zelmo");
+    const QStringList modeline{QStringLiteral("49"), QStringLiteral("1024"), QStringLiteral("1072"), QStringLiteral("1168"),
+                               QStringLiteral("1312"), QStringLiteral("600"), QStringLiteral("603"), QStringLiteral("613"), QStringLiteral("624")};
+    QCOMPARE(QProcess::execute(QStringLiteral("xrandr"), QStringList{QStringLiteral("--newmode"), mode} + modeline), 0);
+    QCOMPARE(QProcess::execute(QStringLiteral("xrandr"), {QStringLiteral("--addmode"), QStringLiteral("screen"), mode}), 0);
+    QCOMPARE(QProcess::execute(QStringLiteral("xrandr"), {QStringLiteral("--output"), QStringLiteral("screen"), QStringLiteral("--mode"), mode}), 0);
+    const QRect small(0, 0, 1024, 600);
+    QVERIFY(QTest::qWaitFor([&] { return small.contains(x.workArea()) && !x.workArea().isEmpty(); }, kPatience));
+    // The board refits to the new free area: cut to it, its title bar on the screen, and scrolling.
+    QVERIFY2(QTest::qWaitFor([&] { return x.workArea().contains(x.outer(board)) && x.agreesWithQt(board); }, kPatience),
+             qPrintable(describe(x.outer(board)) + QStringLiteral(" in ") + describe(x.workArea())));
+    qInfo("board shown at %s in %s", qPrintable(describe(x.outer(board))), qPrintable(describe(x.workArea())));
+    checkScrolling(board, rig);
+}
+
+// On a desktop that names no free area, with a panel along the top of the
+// screen whose height, in the screen's pixels, the test is told: the board
+// keeps clear of it, its title bar and borders included, and scrolls.
+void PlacementTest::formsLeaveRoomForAPanel()
+{
+    const int panel = qEnvironmentVariableIntValue("ZELMO_TEST_PANEL_HEIGHT");
+    if (panel <= 0)
+        QSKIP("needs a desktop with a panel whose height ZELMO_TEST_PANEL_HEIGHT gives");
+    XWatch x;
+    GameRig rig;
+    rig.game.screens.show(ScreenId::GameBoard);
+    QWidget* board = rig.window(ScreenId::GameBoard);
+    QVERIFY(QTest::qWaitForWindowExposed(board, kPatience));
+    const qreal ratio = board->devicePixelRatioF();
+    int framedHeight = 0;
+    if (x.isWatching()) {
+        // The X window manager's frame, title bar included, as the X server has it.
+        QVERIFY(QTest::qWaitFor([&] { return !x.outer(board).isEmpty(); }, kPatience));
+        framedHeight = x.client(board).bottom() + 1 - x.outer(board).top();
+    } else {
+        // The toolkit's own decoration.
+        const QMargins decoration = board->windowHandle()->frameMargins();
+        framedHeight = qRound((board->height() + decoration.top() + decoration.bottom()) * ratio);
+    }
+    const int screenHeight = qRound(board->screen()->geometry().height() * ratio);
+    QVERIFY2(framedHeight <= screenHeight - panel, qPrintable(QStringLiteral("%1 of %2").arg(framedHeight).arg(screenHeight)));
+    checkScrolling(board, rig);
 }
 
 void PlacementTest::messageBoxesKeepToTheScreen_data()
@@ -293,6 +488,7 @@ void PlacementTest::messageBoxesKeepToTheScreen()
     QFETCH(int, icon);
     QFETCH(qreal, points);
 
+    XWatch x;
     GameRig rig;
     // The system font comes back even when a check below fails.
     struct SystemFont {
@@ -306,71 +502,112 @@ void PlacementTest::messageBoxesKeepToTheScreen()
     QWidget* menu = rig.window(ScreenId::MainMenu);
     const char* title = icon == int(MessageIcon::Information) ? "Правила" : "Ха-ха-ха";
     // Under a window manager, over the menu as the game shows it, and opened
-    // again and again: each box is framed anew, and each must be asked to sit
-    // where its frame, title bar included, is in the free area.
-    const bool managed = qEnvironmentVariable("ZELMO_TEST_WINDOW_MANAGER", QStringLiteral("none")) != QLatin1String("none");
-    if (managed) {
+    // again and again: each box is framed anew, and each is shown, from the
+    // first moment on, with its frame, title bar included, in the free area.
+    if (managed()) {
         rig.game.screens.show(ScreenId::MainMenu);
-        QVERIFY(QTest::qWaitForWindowExposed(menu));
-        waitForWindowManager(menu);
+        QVERIFY(waitForWindowManager(menu, x));
     }
-    for (int opening = 1; managed && opening < 5; ++opening) {
+    for (int opening = 1; managed() && opening < 5; ++opening) {
         auto again = makeMessageBox(text.toStdString(), title, MessageIcon(icon), menu);
         again->show();
-        QVERIFY(QTest::qWaitForWindowExposed(again.get()));
-        waitForWindowManager(again.get());
-        const auto [framed, free] = settledFrameAndFreeAreaOnX(again.get());
-        QVERIFY(!framed.isEmpty() && !free.isEmpty());
-        QVERIFY2(free.contains(framed), qPrintable(QStringLiteral("opening %1: ").arg(opening) + describe(framed) + QStringLiteral(" in ") + describe(free)));
+        QVERIFY2(waitForWindowManager(again.get(), x), qPrintable(QStringLiteral("opening %1").arg(opening)));
+        QVERIFY2(keptToTheWorkArea(again.get(), x), qPrintable(QStringLiteral("opening %1").arg(opening)));
     }
     auto box = makeMessageBox(text.toStdString(), title, MessageIcon(icon), menu);
     box->show();
-    QVERIFY(QTest::qWaitForWindowExposed(box.get()));
-    waitForWindowManager(box.get());
+    QVERIFY(waitForWindowManager(box.get(), x));
     // Down to the device pixel, where Qt's own figures are rounded to logical ones.
-    if (managed) {
-        const auto [framed, free] = settledFrameAndFreeAreaOnX(box.get());
-        QVERIFY(!framed.isEmpty() && !free.isEmpty());
-        QVERIFY2(free.contains(framed), qPrintable(describe(framed) + QStringLiteral(" in ") + describe(free)));
-    }
-    // Where the toolkit's own box fits, this one is the same.
-    QMessageBox plain(box->icon() == MessageIcon::Information ? QMessageBox::Information : QMessageBox::NoIcon, box->windowTitle(), text,
-                      QMessageBox::Ok, menu);
-    plain.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&plain));
-    QApplication::setFont(systemFont.saved);
+    if (managed())
+        QVERIFY(keptToTheWorkArea(box.get(), x));
+    checkBoxShowsItsText(box.get(), text);
+}
 
-    const QRect area = box->screen()->availableGeometry();
-    const QRect placed = box->frameGeometry();
-    // Under icewm, Qt may keep a position for the box that X does not have: there, X's figures above count.
-    QVERIFY2(managed || area.contains(placed), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(placed.x()).arg(placed.y()).arg(placed.width()).arg(placed.height())));
-    if (area.contains(plain.frameGeometry()))
-        QCOMPARE(box->size(), plain.size());
-    // The text is all there to read: whole within the box, or in an area that scrolls to it.
-    QLabel* shown = nullptr;
-    for (QLabel* label : box->findChildren<QLabel*>()) {
-        if (label->isVisible() && label->text() == text)
-            shown = label;
+// Where it has room, a box stands centred on the form it belongs to, frame to frame.
+void PlacementTest::messageBoxesCentreOnTheirForm()
+{
+    GameRig rig;
+    QWidget* menu = rig.window(ScreenId::MainMenu);
+    QVERIFY(QTest::qWaitForWindowExposed(menu, kPatience));
+    for (const auto& [text, icon] : {std::pair{MainMenu::rulesText(), MessageIcon::Information},
+                                     std::pair{QStringLiteral("Я задумал число 12345"), MessageIcon::None}}) {
+        auto box = makeMessageBox(text.toStdString(), "Зорвинка", icon, menu);
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box.get(), kPatience));
+        const QPoint form = menu->geometry().marginsAdded(menu->windowHandle()->frameMargins()).center();
+        const QRect framed = box->geometry().marginsAdded(box->windowHandle()->frameMargins());
+        if (!box->screen()->availableGeometry().contains(framed.adjusted(-1, -1, 1, 1)))
+            QSKIP("needs a screen with room around the box");
+        const QPoint off = framed.center() - form;
+        QVERIFY2(std::abs(off.x()) <= 1 && std::abs(off.y()) <= 1, qPrintable(QStringLiteral("%1,%2 off").arg(off.x()).arg(off.y())));
     }
-    QVERIFY(shown);
-    auto* scroller = qobject_cast<QAbstractScrollArea*>(shown->parentWidget() ? shown->parentWidget()->parentWidget() : nullptr);
-    if (scroller) {
-        QVERIFY(box->rect().contains(QRect(scroller->mapTo(box.get(), QPoint()), scroller->size())));
-        QCOMPARE(shown->height(), shown->heightForWidth(shown->width()));
-    } else {
-        QVERIFY(box->rect().contains(QRect(shown->mapTo(box.get(), QPoint()), shown->size())));
+}
+
+// The box that says a link could not be opened, with an address longer than any line.
+void PlacementTest::messageBoxesShowALongAddress()
+{
+    GameRig rig;
+    QWidget* menu = rig.window(ScreenId::MainMenu);
+    QVERIFY(QTest::qWaitForWindowExposed(menu, kPatience));
+    const QUrl address(QStringLiteral("https://www.zelmo.example/") + QString(400, QLatin1Char('a')));
+    {
+        DesktopLinks links(rig.messages, QStringLiteral("false"));
+        links.open(address);
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.messages.shown.empty(), kPatience);
     }
-    // Widened to fit the screen's height: one pixel narrower, its text would not have left room for the button.
-    if (!scroller && box->width() > plain.width()) {
-        const int room = area.height() - (placed.height() - box->height());
-        QVERIFY2(box->layout()->totalHeightForWidth(box->width() - 1) > room, qPrintable(QString::number(box->width())));
+    const QString text = QString::fromStdString(rig.messages.shown.back().text);
+    QVERIFY(text.contains(address.toString()));
+    auto box = makeMessageBox(rig.messages.shown.back().text, rig.messages.shown.back().title, rig.messages.shown.back().icon, menu);
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box.get(), kPatience));
+    checkBoxShowsItsText(box.get(), text);
+}
+
+// The desktop's font grows while a box is open: the box refits, its text still whole and on the screen.
+void PlacementTest::messageBoxesFollowTheFont()
+{
+    GameRig rig;
+    struct SystemFont {
+        QFont saved = QApplication::font();
+        ~SystemFont() { QApplication::setFont(saved); }
+    } systemFont;
+    QWidget* menu = rig.window(ScreenId::MainMenu);
+    QVERIFY(QTest::qWaitForWindowExposed(menu, kPatience));
+    const QString text = MainMenu::rulesText();
+    auto box = makeMessageBox(text.toStdString(), "Правила", MessageIcon::Information, menu);
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box.get(), kPatience));
+    const QSize before = box->size();
+    QFont large = systemFont.saved;
+    large.setPointSizeF(systemFont.saved.pointSizeF() * 2.5);
+    QApplication::setFont(large);
+    // Refitted once every control has the new font.
+    QTRY_VERIFY_WITH_TIMEOUT(box->size() != before, kPatience);
+    QCoreApplication::processEvents();
+    checkBoxShowsItsText(box.get(), text);
+}
+
+// A box over a form on the sharper of two screens draws its icon for that screen.
+void PlacementTest::messageBoxesDrawTheirIconForTheirScreen()
+{
+    QScreen* sharp = nullptr;
+    for (QScreen* candidate : QGuiApplication::screens()) {
+        if (candidate->devicePixelRatio() > QGuiApplication::primaryScreen()->devicePixelRatio())
+            sharp = candidate;
     }
-    // And its button is within reach.
-    QAbstractButton* ok = box->buttons()->button(QDialogButtonBox::Ok);
-    QVERIFY(ok && ok->isVisible());
-    QVERIFY(box->rect().contains(QRect(ok->mapTo(box.get(), QPoint()), ok->size())));
-    QTest::mouseClick(ok, Qt::LeftButton);
-    QVERIFY(!box->isVisible());
+    if (!sharp)
+        QSKIP("needs a second screen sharper than the primary one");
+    GameRig rig;
+    QWidget* menu = rig.window(ScreenId::MainMenu);
+    menu->setScreen(sharp);
+    menu->move(sharp->availableGeometry().topLeft() + QPoint(100, 100));
+    QVERIFY(QTest::qWaitForWindowExposed(menu, kPatience));
+    QTRY_COMPARE_WITH_TIMEOUT(menu->screen(), sharp, kPatience);
+    auto box = makeMessageBox(MainMenu::rulesText().toStdString(), "Правила", MessageIcon::Information, menu);
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box.get(), kPatience));
+    QCOMPARE(box->screen(), sharp);
+    QCOMPARE(box->iconPixmap().devicePixelRatio(), sharp->devicePixelRatio());
 }
 
 QTEST_MAIN(PlacementTest)

@@ -5,10 +5,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QMoveEvent>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QVBoxLayout>
 #include <QWheelEvent>
 #include <QWindow>
 
@@ -21,6 +22,27 @@
 #include "shell/kit/placement.h"
 
 namespace zelmo {
+namespace {
+
+// A form that scrolls only across does so with the common, vertical wheel too.
+class FormScroller final : public QScrollArea {
+    Q_OBJECT
+public:
+    using QScrollArea::QScrollArea;
+
+protected:
+    void wheelEvent(QWheelEvent* event) override
+    {
+        const bool onlyAcross = verticalScrollBar()->maximum() == 0 && horizontalScrollBar()->maximum() > 0;
+        if (onlyAcross && event->angleDelta().x() == 0)
+            QCoreApplication::sendEvent(horizontalScrollBar(), event);
+        else
+            QScrollArea::wheelEvent(event);
+    }
+};
+
+} // namespace
+
 QPoint placeOnScreen(const std::optional<QPoint>& wanted, QSize size, const QRect& screen, const QRect& area)
 {
     if (!wanted)
@@ -74,9 +96,24 @@ void FormScreen::showScreen()
     show();
     // A window moved to a screen of another scale keeps its size in device
     // pixels: it takes its own anew once Qt has gone over to the new scale.
-    connect(windowHandle(), &QWindow::screenChanged, this, &FormScreen::fitToScreen,
+    connect(windowHandle(), &QWindow::screenChanged, this, &FormScreen::followScreen,
             Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+    if (watchedScreen != screen())
+        followScreen(screen());
     activateWindow();
+}
+
+// A screen that changes its size or its free area, as with another resolution, takes the form along.
+void FormScreen::followScreen(QScreen* where)
+{
+    if (watchedScreen)
+        disconnect(watchedScreen, nullptr, this, nullptr);
+    watchedScreen = where;
+    if (where) {
+        connect(where, &QScreen::geometryChanged, this, &FormScreen::fitToScreen, Qt::QueuedConnection);
+        connect(where, &QScreen::availableGeometryChanged, this, &FormScreen::fitToScreen, Qt::QueuedConnection);
+    }
+    fitToScreen();
 }
 
 void FormScreen::showEvent(QShowEvent* event)
@@ -85,48 +122,21 @@ void FormScreen::showEvent(QShowEvent* event)
     fitToScreen();
 }
 
-// The window manager frames a window after it is shown, and moves it as it does.
-void FormScreen::moveEvent(QMoveEvent* event)
-{
-    QWidget::moveEvent(event);
-    if (isVisible() && frameAround(this) != fittedFrame)
-        fitToScreen();
-}
-
 void FormScreen::fitToScreen()
 {
     const QScreen* where = screen();
     if (!where)
         return;
-    const QMargins frame = frameAround(this);
-    fittedFrame = frame;
-    const QRect area = where->availableGeometry();
+    const auto [area, frame] = roomFor(this, where->availableGeometry());
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     const FittedSize fitted = fitInRoom(designSize, area.marginsRemoved(frame).size(), bar);
-    if ((fitted.across || fitted.down) && !acrossBar) {
-        acrossBar = new QScrollBar(Qt::Horizontal, this);
-        downBar = new QScrollBar(Qt::Vertical, this);
-        for (QScrollBar* scrollBar : {acrossBar, downBar}) {
-            scrollBar->setFocusPolicy(Qt::NoFocus);
-            scrollBar->setSingleStep(16);
-            connect(scrollBar, &QScrollBar::valueChanged, this,
-                    [this] { scrollTo(QPoint(acrossBar->value(), downBar->value())); });
-        }
-    }
-    if (acrossBar) {
-        const QSize view = fitted.window - QSize(fitted.down ? bar : 0, fitted.across ? bar : 0);
-        auto keep = [](QScrollBar* scrollBar, bool shown, const QRect& place, int range, int page) {
-            scrollBar->setRange(0, shown ? range : 0);
-            scrollBar->setPageStep(page);
-            scrollBar->setGeometry(place);
-            scrollBar->setVisible(shown);
-            scrollBar->raise();
-        };
-        keep(acrossBar, fitted.across, QRect(0, view.height(), view.width(), bar), designSize.width() - view.width(), view.width());
-        keep(downBar, fitted.down, QRect(view.width(), 0, bar, view.height()), designSize.height() - view.height(), view.height());
-    }
+    if ((fitted.across || fitted.down) && !scroller)
+        scrollControls();
     setFixedSize(fitted.window);
     resize(fitted.window);
+    // The scroll area takes the window's new size now, not at the next turn of the event loop.
+    if (layout())
+        layout()->activate();
     // An X window manager sizes a window from the base size in the steps that
     // it is handed, and Qt hands it steps of a scaled pixel (2x2 at 1.5x) even
     // for a fixed size: from the fixed size itself, no step leads away from it.
@@ -141,42 +151,46 @@ void FormScreen::fitToScreen()
         setGeometry(QRect(keepInArea(outer.topLeft(), outer.size(), area) + QPoint(frame.left(), frame.top()), size()));
 }
 
-void FormScreen::scrollTo(QPoint offset)
+// The controls go onto a surface of their own, which scrolls in the window.
+// The surface is in the window before the controls move onto it, which keeps
+// them in the window's focus chain, in their order.
+void FormScreen::scrollControls()
 {
-    const QPoint step = scrolled - offset;
-    scrolled = offset;
-    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (child != acrossBar && child != downBar)
-            child->move(child->pos() + step);
+    const QList<QWidget*> controls = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    QWidget* focused = focusWidget();
+    scroller = new FormScroller(this);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setFocusPolicy(Qt::NoFocus);
+    auto* surface = new QWidget;
+    surface->setFixedSize(designSize);
+    surface->setAutoFillBackground(true);
+    scroller->setWidget(surface);
+    for (QWidget* control : controls) {
+        const bool shown = control->isVisibleTo(this);
+        control->setParent(surface);
+        control->setVisible(shown);
     }
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(QMargins());
+    layout->addWidget(scroller);
+    // Shown at once where the form is shown already, so that the layout counts them.
+    surface->show();
+    scroller->show();
+    // A control hidden on its way to the surface gives up the focus.
+    if (focused && focusWidget() != focused)
+        focused->setFocus(Qt::OtherFocusReason);
+    if (cursorsInUse)
+        useCursors();
 }
 
-// A control that takes the focus is scrolled into view.
+// A control that takes the focus is scrolled wholly into view.
 void FormScreen::showFocused(QWidget* focused)
 {
-    if (!acrossBar)
+    if (!scroller || !scroller->widget()->isAncestorOf(focused))
         return;
-    const QRect control(focused->mapTo(this, QPoint()), focused->size());
-    auto bring = [](QScrollBar* scrollBar, int start, int length, int view) {
-        if (!scrollBar->isVisible())
-            return;
-        if (start < 0)
-            scrollBar->setValue(scrollBar->value() + start);
-        else if (start + length > view)
-            scrollBar->setValue(scrollBar->value() + std::min(start, start + length - view));
-    };
-    bring(acrossBar, control.left(), control.width(), downBar->isVisible() ? downBar->x() : width());
-    bring(downBar, control.top(), control.height(), acrossBar->isVisible() ? acrossBar->y() : height());
-}
-
-void FormScreen::wheelEvent(QWheelEvent* event)
-{
-    // A form that scrolls only across does so with the common, vertical wheel too.
-    QScrollBar* scrollBar = event->angleDelta().y() != 0 && downBar && downBar->isVisible() ? downBar : acrossBar;
-    if (scrollBar && scrollBar->isVisible())
-        QCoreApplication::sendEvent(scrollBar, event);
-    else
-        QWidget::wheelEvent(event);
+    const QRect control(focused->mapTo(scroller->widget(), QPoint()), focused->size());
+    const int halfWidth = control.width() - control.width() / 2, halfHeight = control.height() - control.height() / 2;
+    scroller->ensureVisible(control.left() + control.width() / 2, control.top() + control.height() / 2, halfWidth, halfHeight);
 }
 
 void FormScreen::hideScreen()
@@ -191,23 +205,27 @@ bool FormScreen::isScreenVisible() const
 
 void FormScreen::finishControls()
 {
-    fitTexts(this, designSize);
     fitToScreen();
+    // On the surface that the controls lie on, all of which scrolls into view where the form scrolls.
+    fitTexts(scroller ? scroller->widget() : this, designSize);
     // Placed anew for the size it takes and, where another window shows the
     // window manager's frame, with the title bar inside the free area.
     if (const QScreen* where = screen()) {
-        const QRect area = where->availableGeometry().marginsRemoved(frameAround(this));
-        setGeometry(QRect(placeOnScreen(wantedCorner, size(), where->geometry(), area), size()));
+        const auto [area, frame] = roomFor(this, where->availableGeometry());
+        setGeometry(QRect(placeOnScreen(wantedCorner, size(), where->geometry(), area.marginsRemoved(frame)), size()));
     }
-    afterFirstFrame(this, [this] {
-        useCursors();
-        fitToScreen();
-    });
+    afterFirstFrame(this, [this] { useCursors(); });
+    // Fitted anew once the window manager has framed the window, whose frame may not be the one foreseen.
+    whenShownByWindowSystem(this, [this] { fitToScreen(); });
 }
 
+// The bare surface takes the screen cursor, links the link cursor and every other control the standard one.
 void FormScreen::useCursors()
 {
+    cursorsInUse = true;
+    QWidget* surface = scroller ? scroller->widget() : this;
     setCursor(screenCursor());
+    surface->setCursor(screenCursor());
     for (QWidget* child : findChildren<QWidget*>()) {
         if (qobject_cast<LinkLabel*>(child))
             child->setCursor(linkCursor());
@@ -223,3 +241,5 @@ void FormScreen::closeEvent(QCloseEvent* event)
 }
 
 } // namespace zelmo
+
+#include "form_screen.moc"

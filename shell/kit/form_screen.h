@@ -5,14 +5,15 @@
 #include <optional>
 
 #include <QIcon>
-#include <QMargins>
 #include <QPoint>
+#include <QPointer>
+#include <QScreen>
 #include <QWidget>
 
 #include "shell/screen.h"
 #include "shell/screen_id.h"
 
-class QScrollBar;
+class QScrollArea;
 
 namespace zelmo {
 
@@ -68,21 +69,20 @@ protected:
     virtual void closeRequested() = 0;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void useCursors();
     void fitToScreen();
-    void scrollTo(QPoint offset);
+    void followScreen(QScreen* where);
+    void scrollControls();
     void showFocused(QWidget* focused);
 
     QSize designSize;
     std::optional<QPoint> wantedCorner;
-    QMargins fittedFrame;
-    QPoint scrolled;
-    QScrollBar* acrossBar = nullptr;
-    QScrollBar* downBar = nullptr;
+    // Made when the form first has no room on its screen.
+    QScrollArea* scroller = nullptr;
+    QPointer<QScreen> watchedScreen;
+    bool cursorsInUse = false;
 };
 
 } // namespace zelmo

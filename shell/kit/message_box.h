@@ -5,22 +5,24 @@
 #include <memory>
 
 #include <QDialog>
+#include <QMargins>
 #include <QPixmap>
 
 #include "engine/seams.h"
 
 class QDialogButtonBox;
-class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QScrollArea;
+class QSpacerItem;
 
 namespace zelmo {
 
-// A message with an optional information icon and one OK button, laid out as
-// the toolkit lays out its own message box, that keeps within the free area of
-// its screen. The toolkit's box grows as tall as its text needs, which with a
-// large system font puts the OK button below the screen's edge. This one grows
-// wider instead, and where even the screen's width is not enough, its text scrolls.
+// A message with an optional information icon and one OK button, that keeps
+// within the free area of its screen. The toolkit's own box grows as tall as
+// its text needs, which with a large system font puts the OK button below the
+// screen's edge. This one grows wider instead, and where even the screen's
+// width is not enough, its text scrolls.
 class MessageDialog final : public QDialog {
     Q_OBJECT
 public:
@@ -35,23 +37,24 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void showIcon();
-    int layoutMinimumWidth();
-    int usualWidth(int screenWidth);
-    QSize room() const;
+    QSize sizeWithText(int width);
     void fit();
-    void scroll(QSize room);
+    void scrollText(bool scrolled);
     void place();
+    void refit();
 
     MessageIcon iconKind;
-    QGridLayout* grid = nullptr;
+    QHBoxLayout* row = nullptr;
+    QSpacerItem* buttonGap = nullptr;
     QLabel* iconLabel = nullptr;
     QLabel* textLabel = nullptr;
     QDialogButtonBox* buttonBox = nullptr;
     QScrollArea* scroller = nullptr;
+    QMargins fittedFrame;
 };
 
 // The box itself, not yet shown.
