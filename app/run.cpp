@@ -3,6 +3,7 @@
 #include "app/run.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 
 #include "app/composition.h"
 #include "app/startup.h"
@@ -20,13 +21,38 @@
 
 namespace zelmo {
 
+namespace {
+
+// --help and --version print and end the program before any window exists,
+// so that they need no display. Every other argument is left to the toolkit
+// (-platform, -style and the like).
+void answerInformationOptions(int& argc, char* argv[])
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("A number-guessing game of cows and bulls, in Russian."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    parser.parse(arguments);
+    if (!parser.isSet(help) && !parser.isSet(QStringLiteral("help-all")) && !parser.isSet(version))
+        return;
+    // process() answers them, and names the program as the application has it.
+    const QCoreApplication app(argc, argv);
+    parser.process(app);
+}
+
+} // namespace
+
 int runZelmo(int argc, char* argv[], const std::function<void(Composition&)>& beforeLoop)
 {
+    QApplication::setApplicationName(QStringLiteral("Zelmo"));
+    QApplication::setApplicationVersion(QStringLiteral(ZELMO_VERSION));
+    answerInformationOptions(argc, argv);
     std::thread fontconfig = loadFontconfigOnThread();
     QApplication app(argc, argv);
     fontconfig.join();
-    QApplication::setApplicationName(QStringLiteral("Zelmo"));
-    QApplication::setApplicationVersion(QStringLiteral(ZELMO_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(ZELMO_APP_ID));
     // Hiding or closing windows never ends the game; only "Выход" does.
     QApplication::setQuitOnLastWindowClosed(false);
