@@ -9,7 +9,7 @@
 #include "app/startup.h"
 #include "engine/system_sources.h"
 #include "shell/kit/appearance.h"
-#include "shell/kit/message_box.h"
+#include "shell/kit/message_dialog.h"
 #include "shell/sites/desktop_links.h"
 
 #ifndef ZELMO_APP_ID

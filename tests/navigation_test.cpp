@@ -14,7 +14,7 @@
 #include "fakes/game_rig.h"
 #include "fakes/url_catcher.h"
 #include "shell/kit/first_frame.h"
-#include "shell/kit/message_box.h"
+#include "shell/kit/message_dialog.h"
 #include "shell/settings.h"
 #include "shell/sites/site_windows.h"
 #include "support/patience.h"

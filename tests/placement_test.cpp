@@ -23,7 +23,7 @@
 #include "fakes/game_rig.h"
 #include "screens/main_menu.h"
 #include "shell/kit/form_screen.h"
-#include "shell/kit/message_box.h"
+#include "shell/kit/message_dialog.h"
 #include "shell/kit/placement.h"
 #include "shell/sites/desktop_links.h"
 #include "support/names.h"

@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "fakes/game_rig.h"
-#include "shell/kit/message_box.h"
+#include "shell/kit/message_dialog.h"
 #include "shell/style/classic_style.h"
 #include "shell/style/readable_colour.h"
 #include "support/drawn.h"

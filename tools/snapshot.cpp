@@ -17,7 +17,7 @@
 #include "engine/system_sources.h"
 #include "engine/texts.h"
 #include "shell/kit/appearance.h"
-#include "shell/kit/message_box.h"
+#include "shell/kit/message_dialog.h"
 #include "shell/pictures/picture_files.h"
 #include "shell/pictures/pictures.h"
 #include "tests/support/names.h"

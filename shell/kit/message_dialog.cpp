@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Zelmo team
-#include "shell/kit/message_box.h"
+#include "shell/kit/message_dialog.h"
 
 #include <algorithm>
 
