@@ -5,7 +5,6 @@
 #include <QApplication>
 
 #include "app/composition.h"
-#include "app/startup.h"
 #include "engine/system_sources.h"
 #include "shell/kit/appearance.h"
 #include "shell/kit/message_box.h"
@@ -22,9 +21,7 @@ namespace zelmo {
 
 int runZelmo(int argc, char* argv[], const std::function<void(Composition&)>& beforeLoop)
 {
-    std::thread fontconfig = loadFontconfigOnThread();
     QApplication app(argc, argv);
-    fontconfig.join();
     QApplication::setApplicationName(QStringLiteral("Zelmo"));
     QApplication::setApplicationVersion(QStringLiteral(ZELMO_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(ZELMO_APP_ID));
