@@ -6,7 +6,6 @@
 #include <QCommandLineParser>
 
 #include "app/composition.h"
-#include "app/startup.h"
 #include "engine/system_sources.h"
 #include "shell/kit/appearance.h"
 #include "shell/kit/message_dialog.h"
@@ -50,9 +49,7 @@ int runZelmo(int argc, char* argv[], const std::function<void(Composition&)>& be
     QApplication::setApplicationName(QStringLiteral("Zelmo"));
     QApplication::setApplicationVersion(QStringLiteral(ZELMO_VERSION));
     answerInformationOptions(argc, argv);
-    std::thread fontconfig = loadFontconfigOnThread();
     QApplication app(argc, argv);
-    fontconfig.join();
     QApplication::setDesktopFileName(QStringLiteral(ZELMO_APP_ID));
     // Hiding or closing windows never ends the game; only "Выход" does.
     QApplication::setQuitOnLastWindowClosed(false);

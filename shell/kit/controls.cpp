@@ -267,24 +267,9 @@ PictureBox::PictureBox(QWidget* parent, const char* name, QPoint topLeft, const 
     setGeometry(QRect(topLeft, picture.box));
 }
 
-void PictureBox::startReading()
-{
-    // Beside the mapping of the window, decoding costs the board's first show
-    // at 3x 10 ms beyond a bare window's, not 12, and start-up 1.05 times the
-    // floor's time, not 1.10 (bench/run-board, bench/run-startup).
-    if (!reading.valid() && pixelsRatio == 0) {
-        readingRatio = devicePixelRatioF();
-        reading = std::async(std::launch::async, readPicture, picture, readingRatio);
-    }
-}
-
 void PictureBox::paintEvent(QPaintEvent*)
 {
     const qreal ratio = devicePixelRatioF();
-    if (reading.valid()) {
-        pixels = reading.get();
-        pixelsRatio = readingRatio;
-    }
     if (!qFuzzyCompare(pixelsRatio, ratio)) {
         pixels = readPicture(picture, ratio);
         pixelsRatio = ratio;
@@ -304,16 +289,8 @@ void PictureBox::paintEvent(QPaintEvent*)
     painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5)); // 1 px on every side, at any ratio
 }
 
-void PictureBox::showEvent(QShowEvent*)
-{
-    startReading();
-}
-
 void PictureBox::hideEvent(QHideEvent*)
 {
-    if (reading.valid())
-        reading.wait();
-    reading = {};
     pixels = {};
     pixelsRatio = 0;
 }

@@ -9,8 +9,6 @@
 #include <QRadioButton>
 #include <QRect>
 
-#include <future>
-
 #include "shell/pictures/pictures.h"
 #include "shell/kit/text_box.h"
 
@@ -92,8 +90,7 @@ private:
 
 // One of the artwork's pictures drawn at its own size, centred and cut to its
 // box, the picture's, placed at `topLeft`, with a 1 px border. Its pixels are
-// read on a thread of their own from when the box is shown, while its window
-// is mapped, and let go while it is hidden.
+// read when it is first painted, and let go while it is hidden.
 // Screen readers see it as an image, named by its accessible name.
 class PictureBox : public QWidget {
     Q_OBJECT
@@ -102,16 +99,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
-    void startReading();
-
     Picture picture;
     QColor border;
-    std::future<PicturePixels> reading;
-    qreal readingRatio = 0;
     PicturePixels pixels;
     qreal pixelsRatio = 0; // what `pixels` were read for; 0 for none
 };

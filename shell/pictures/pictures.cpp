@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageReader>
-#include <QMutex>
 #include <QPainter>
 #include <QSet>
 #include <QtEndian>
@@ -27,13 +26,6 @@
 namespace zelmo {
 namespace {
 
-// Pictures are read on threads of their own too.
-QMutex& picturesMutex()
-{
-    static QMutex mutex;
-    return mutex;
-}
-
 QString& dataFolder()
 {
     static QString folder;
@@ -45,7 +37,6 @@ void reportFault(const QString& path, const QString& fault)
 {
     static QSet<QString> reported;
     const QString line = QStringLiteral("zelmo: %1 %2; the picture is left out").arg(QDir::toNativeSeparators(path), fault);
-    const QMutexLocker locker(&picturesMutex());
     if (reported.contains(line))
         return;
     reported.insert(line);
@@ -194,7 +185,6 @@ int desktopCursorSize()
 
 QString pictureDataFolder()
 {
-    const QMutexLocker locker(&picturesMutex());
     QString& folder = dataFolder();
     if (folder.isEmpty()) {
         const QString dir = QCoreApplication::applicationDirPath() + QLatin1Char('/');
@@ -207,7 +197,6 @@ QString pictureDataFolder()
 
 void setPictureDataFolder(const QString& folder)
 {
-    const QMutexLocker locker(&picturesMutex());
     dataFolder() = folder;
 }
 
