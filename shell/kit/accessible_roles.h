@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QLatin1String>
 #include <QString>
 
@@ -32,6 +33,23 @@ void describeToScreenReaders()
 {
     describeToScreenReaders(&detail::describeAs<Interface, Object>);
 }
+
+// A control as screen readers meet it: in `role`, and named by its text
+// where it has no accessible name of its own.
+template <typename Control>
+class TextNamedAccessible : public QAccessibleWidget {
+public:
+    TextNamedAccessible(Control* control, QAccessible::Role role) : QAccessibleWidget(control, role) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        const QString own = QAccessibleWidget::text(kind);
+        return kind == QAccessible::Name && own.isEmpty() ? control()->text() : own;
+    }
+
+protected:
+    Control* control() const { return static_cast<Control*>(widget()); }
+};
 
 // Makes screen readers see our top-level widgets as windows and our pictures
 // as images.

@@ -148,24 +148,16 @@ OptionButton* makeOptionButton(QWidget* parent, const ControlLook& look)
 namespace {
 
 // A link, named by its text, that a screen reader opens with its press action.
-class LinkAccessible final : public QAccessibleWidget {
+class LinkAccessible final : public TextNamedAccessible<LinkLabel> {
 public:
-    explicit LinkAccessible(LinkLabel* link) : QAccessibleWidget(link, QAccessible::Link) {}
+    explicit LinkAccessible(LinkLabel* link) : TextNamedAccessible(link, QAccessible::Link) {}
 
-    QString text(QAccessible::Text kind) const override
-    {
-        const QString own = QAccessibleWidget::text(kind);
-        return kind == QAccessible::Name && own.isEmpty() ? link()->text() : own;
-    }
     QStringList actionNames() const override { return {pressAction()}; }
     void doAction(const QString& name) override
     {
         if (name == pressAction())
-            link()->open();
+            control()->open();
     }
-
-private:
-    LinkLabel* link() const { return static_cast<LinkLabel*>(widget()); }
 };
 
 } // namespace

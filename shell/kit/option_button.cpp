@@ -12,27 +12,22 @@ namespace {
 
 // Qt describes a radio button outside an exclusive group as a check box; to a
 // screen reader this one is an option button, selected or not.
-class OptionAccessible final : public QAccessibleWidget {
+class OptionAccessible final : public TextNamedAccessible<OptionButton> {
 public:
-    explicit OptionAccessible(OptionButton* option) : QAccessibleWidget(option, QAccessible::RadioButton) {}
+    explicit OptionAccessible(OptionButton* option) : TextNamedAccessible(option, QAccessible::RadioButton) {}
 
-    QString text(QAccessible::Text t) const override
-    {
-        const QString own = QAccessibleWidget::text(t);
-        return t == QAccessible::Name && own.isEmpty() ? option()->text() : own;
-    }
     QAccessible::State state() const override
     {
         QAccessible::State state = QAccessibleWidget::state();
         state.checkable = true;
-        state.checked = option()->isChecked();
+        state.checked = control()->isChecked();
         return state;
     }
     // The heading that names the group, spoken as the group's label.
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override
     {
         auto all = QAccessibleWidget::relations(match);
-        if (QWidget* heading = option()->groupHeading(); heading && (match & QAccessible::Label))
+        if (QWidget* heading = control()->groupHeading(); heading && (match & QAccessible::Label))
             all.append({QAccessible::queryAccessibleInterface(heading), QAccessible::Label});
         return all;
     }
@@ -40,13 +35,10 @@ public:
     void doAction(const QString& name) override
     {
         if (name == pressAction())
-            option()->click();
+            control()->click();
         else
             QAccessibleWidget::doAction(name);
     }
-
-private:
-    OptionButton* option() const { return static_cast<OptionButton*>(widget()); }
 };
 
 } // namespace
