@@ -18,6 +18,7 @@
 #include "shell/settings.h"
 #include "shell/sites/site_windows.h"
 #include "support/patience.h"
+#include "support/wayland_safe_main.h"
 
 using namespace zelmo;
 using fakes::GameRig;
@@ -443,5 +444,5 @@ void NavigationTest::mailLinkHandsOverMailUrlOnce()
     QCOMPARE(catcher.urls.size(), 1);
 }
 
-QTEST_MAIN(NavigationTest)
+ZELMO_WAYLAND_SAFE_TEST_MAIN(NavigationTest)
 #include "navigation_test.moc"

@@ -28,6 +28,7 @@
 #include "shell/sites/desktop_links.h"
 #include "support/names.h"
 #include "support/window_manager.h"
+#include "support/wayland_safe_main.h"
 
 using namespace zelmo;
 using namespace zelmo::windowManager;
@@ -610,5 +611,5 @@ void PlacementTest::messageBoxesDrawTheirIconForTheirScreen()
     QCOMPARE(box->iconPixmap().devicePixelRatio(), sharp->devicePixelRatio());
 }
 
-QTEST_MAIN(PlacementTest)
+ZELMO_WAYLAND_SAFE_TEST_MAIN(PlacementTest)
 #include "placement_test.moc"
