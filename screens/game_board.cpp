@@ -239,7 +239,7 @@ void GameBoard::guessCommitted()
     entryBox->selectAll();
     entryEdited = false;
     // The focus stays in entryBox, so the verdict would go unheard by a screen reader.
-    verdictNotice->say(spoken(verdictBox->text()));
+    verdictNotice->say(verdictBox->spokenText());
 }
 
 namespace {
@@ -259,7 +259,9 @@ void GameBoard::setVerdict(std::string_view text)
 void GameBoard::setHistoryRow(int row, std::string_view text)
 {
     rowBoxes.at(std::size_t(row - 1))->setText(fromUtf8(text));
-    updateSpokenRows();
+    const int place = row - firstShownRow();
+    if (place >= 0 && place < kRowsPerPage)
+        updateSpokenRow(place);
 }
 
 void GameBoard::clearEntry()
@@ -292,16 +294,19 @@ int GameBoard::firstShownRow() const
     return 1;
 }
 
-// Screen readers read the rows of the page shown, each as what it means, at its place.
 void GameBoard::updateSpokenRows()
 {
-    const int first = firstShownRow();
-    for (int place = 0; place < kRowsPerPage; ++place) {
-        const int row = first + place;
-        const QLineEdit* box = rowBoxes[std::size_t(row - 1)];
-        historyFrame->setPlace(place, rowLabels[std::size_t(place)]->geometry().united(box->geometry()),
-                               QString::fromStdString(spokenHistoryRow(row, box->text().toStdString())));
-    }
+    for (int place = 0; place < kRowsPerPage; ++place)
+        updateSpokenRow(place);
+}
+
+// Screen readers read the rows of the page shown, each as what it means, at its place.
+void GameBoard::updateSpokenRow(int place)
+{
+    const int row = firstShownRow() + place;
+    const QLineEdit* box = rowBoxes[std::size_t(row - 1)];
+    historyFrame->setPlace(place, rowLabels[std::size_t(place)]->geometry().united(box->geometry()),
+                           QString::fromStdString(spokenHistoryRow(row, box->text().toStdString())));
 }
 
 void GameBoard::nextPageClicked()

@@ -63,6 +63,7 @@ private:
     void showPage(int page);
     int firstShownRow() const;
     void updateSpokenRows();
+    void updateSpokenRow(int place); // 0 for the top row of the page shown
     void commitIfEdited();
     void describeEntry();
 
