@@ -3,6 +3,7 @@
 #include "screens/history_frame.h"
 
 #include <QAccessibleWidget>
+#include <QPointer>
 #include <QWindow>
 
 #include "shell/kit/accessible_roles.h"
@@ -74,16 +75,11 @@ public:
     }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        for (int i = 0; i < childCount(); ++i) {
-            if (this->child(i) == child)
-                return i;
-        }
-        return -1;
+        return int(children().indexOf(const_cast<QAccessibleInterface*>(child)));
     }
     QAccessibleInterface* childAt(int x, int y) const override
     {
-        for (int i = 0; i < childCount(); ++i) {
-            QAccessibleInterface* each = child(i);
+        for (QAccessibleInterface* each : children()) {
             if (each && !each->state().invisible && each->rect().contains(x, y))
                 return each;
         }
@@ -100,6 +96,15 @@ private:
                 rest << child;
         }
         return rest;
+    }
+    QList<QAccessibleInterface*> children() const
+    {
+        QList<QAccessibleInterface*> all;
+        for (int place = 0; place < frame()->places(); ++place)
+            all << QAccessible::accessibleInterface(frame()->placeId(place));
+        for (QWidget* other : others())
+            all << QAccessible::queryAccessibleInterface(other);
+        return all;
     }
 };
 
@@ -138,11 +143,7 @@ void HistoryFrame::speakFor(QWidget* control)
 
 bool HistoryFrame::speaksFor(const QWidget* control) const
 {
-    for (const QPointer<QWidget>& each : spokenFor) {
-        if (each == control)
-            return true;
-    }
-    return false;
+    return spokenFor.contains(control);
 }
 
 } // namespace zelmo

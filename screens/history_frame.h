@@ -4,7 +4,7 @@
 
 #include <QAccessible>
 #include <QList>
-#include <QPointer>
+#include <QSet>
 #include <QRect>
 
 #include "shell/kit/controls.h"
@@ -37,7 +37,7 @@ private:
     QList<QAccessible::Id> items;
     QList<QString> texts;
     QList<QRect> areas;
-    QList<QPointer<QWidget>> spokenFor;
+    QSet<const QWidget*> spokenFor;
 };
 
 } // namespace zelmo
