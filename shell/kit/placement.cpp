@@ -77,7 +77,8 @@ bool namesWorkArea(xcb_connection_t* connection)
             xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr), &std::free);
         return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     };
-    const xcb_atom_t supported = atom("_NET_SUPPORTED"), workArea = atom("_NET_WORKAREA");
+    // An atom lasts as long as the X server, so two of the three round trips are made once.
+    static const xcb_atom_t supported = atom("_NET_SUPPORTED"), workArea = atom("_NET_WORKAREA");
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     const XReply<xcb_get_property_reply_t> reply(
         xcb_get_property_reply(connection, xcb_get_property(connection, 0, root, supported, XCB_ATOM_ATOM, 0, 1024), nullptr), &std::free);
