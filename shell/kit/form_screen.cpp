@@ -98,13 +98,20 @@ void FormScreen::showScreen()
     // pixels: it takes its own anew once Qt has gone over to the new scale.
     connect(windowHandle(), &QWindow::screenChanged, this, &FormScreen::followScreen,
             Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+    // Shown, the form has just been fitted to its screen.
     if (watchedScreen != screen())
-        followScreen(screen());
+        watchScreen(screen());
     activateWindow();
 }
 
-// A screen that changes its size or its free area, as with another resolution, takes the form along.
 void FormScreen::followScreen(QScreen* where)
+{
+    watchScreen(where);
+    fitToScreen();
+}
+
+// A screen that changes its size or its free area, as with another resolution, takes the form along.
+void FormScreen::watchScreen(QScreen* where)
 {
     if (watchedScreen)
         disconnect(watchedScreen, nullptr, this, nullptr);
@@ -113,7 +120,6 @@ void FormScreen::followScreen(QScreen* where)
         connect(where, &QScreen::geometryChanged, this, &FormScreen::fitToScreen, Qt::QueuedConnection);
         connect(where, &QScreen::availableGeometryChanged, this, &FormScreen::fitToScreen, Qt::QueuedConnection);
     }
-    fitToScreen();
 }
 
 void FormScreen::showEvent(QShowEvent* event)

@@ -74,6 +74,7 @@ private:
     void useCursors();
     void fitToScreen();
     void followScreen(QScreen* where);
+    void watchScreen(QScreen* where);
     void scrollControls();
     void showFocused(QWidget* focused);
 
