@@ -8,19 +8,14 @@
 namespace zelmo {
 namespace {
 
-// Our top-level windows and pictures are plain widgets, which Qt would describe
-// to screen readers as a bare client area or a filler that they skip. They are
-// windows, with their caption as name, and images, with their accessible name.
+// Our top-level windows are plain widgets, which Qt would describe to screen
+// readers as a bare client area. They are windows, with their caption as name.
 QAccessibleInterface* windowAccessible(const QString& className, QObject* object)
 {
     if (!className.startsWith(QLatin1String("zelmo::")) || !object->isWidgetType())
         return nullptr;
     auto* widget = static_cast<QWidget*>(object);
-    if (widget->isWindow())
-        return new QAccessibleWidget(widget, QAccessible::Window);
-    if (object->inherits("zelmo::PictureBox"))
-        return new QAccessibleWidget(widget, QAccessible::Graphic);
-    return nullptr;
+    return widget->isWindow() ? new QAccessibleWidget(widget, QAccessible::Window) : nullptr;
 }
 
 } // namespace

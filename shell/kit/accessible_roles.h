@@ -51,8 +51,7 @@ protected:
     Control* control() const { return static_cast<Control*>(widget()); }
 };
 
-// Makes screen readers see our top-level widgets as windows and our pictures
-// as images.
+// Makes screen readers see our top-level widgets as windows.
 void describeWindowsToScreenReaders();
 
 } // namespace zelmo

@@ -251,10 +251,21 @@ void CaptionFrame::paintEvent(QPaintEvent*)
     painter.drawText(caption, Qt::AlignCenter, title());
 }
 
+namespace {
+
+// Qt would describe a picture, a plain widget, as a filler that screen readers
+// skip; it is an image, named by its accessible name.
+class PictureAccessible final : public QAccessibleWidget {
+public:
+    explicit PictureAccessible(PictureBox* picture) : QAccessibleWidget(picture, QAccessible::Graphic) {}
+};
+
+} // namespace
+
 PictureBox::PictureBox(QWidget* parent, const char* name, QPoint topLeft, const Picture& picture, QColor border)
     : QWidget(parent), picture(picture), border(border)
 {
-    describeWindowsToScreenReaders();
+    describeToScreenReaders<PictureAccessible, PictureBox>();
     setObjectName(QString::fromLatin1(name));
     setGeometry(QRect(topLeft, picture.box));
 }

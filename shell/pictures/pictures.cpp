@@ -232,12 +232,17 @@ QImage picturePixels(const Picture& picture, qreal devicePixelRatio)
     return madeWhole(readPicture(picture, devicePixelRatio), pixelSize(picture.size, devicePixelRatio));
 }
 
+namespace {
+
+// A picture's pixels as a pixmap with its device pixel ratio set, for icons.
 QPixmap picturePixmap(const Picture& picture, qreal devicePixelRatio)
 {
     QPixmap pixmap = QPixmap::fromImage(picturePixels(picture, devicePixelRatio));
     pixmap.setDevicePixelRatio(devicePixelRatio);
     return pixmap;
 }
+
+} // namespace
 
 QPixmap renderSvg(const QString& resource, QSize logicalSize, qreal devicePixelRatio)
 {

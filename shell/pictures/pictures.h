@@ -34,9 +34,6 @@ PicturePixels readPicture(const Picture& picture, qreal devicePixelRatio);
 // The same at the whole picture's size, clear where its file holds nothing.
 QImage picturePixels(const Picture& picture, qreal devicePixelRatio);
 
-// The same as a pixmap with its device pixel ratio set, for icons and cursors.
-QPixmap picturePixmap(const Picture& picture, qreal devicePixelRatio);
-
 // Where a picture's file for one of kPictureRatios is: in the data folder, or
 // the globe's in the programs' resources.
 QString pictureFilePath(const Picture& picture, qreal ratio);
