@@ -17,9 +17,9 @@
 #include "shell/variant_choice.h"
 #include "shell/kit/appearance.h"
 #include "shell/kit/controls.h"
+#include "shell/kit/history_frame.h"
 #include "shell/kit/spoken_notice.h"
 #include "shell/kit/text_box.h"
-#include "screens/history_frame.h"
 #include "shell/screen_manager.h"
 #include "shell/style/readable_colour.h"
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Zelmo team
-#include "screens/history_frame.h"
+#include "shell/kit/history_frame.h"
 
 #include <QAccessibleWidget>
 #include <QPointer>
